@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+/// The identity of an OFX tag: `ZVTAG_` and the tag's name, with "." written "_". 0 is no tag.
+enum ZVTagID : std::int32_t {
+  ZVTAG_NONE,
+#define ZV_TAG(name) ZVTAG_##name,
+#define ZV_DOTTED_TAG(owner, name) ZVTAG_##owner##_##name,
+#include <zvofx/core/dictionary/tags.inc>
+#undef ZV_TAG
+#undef ZV_DOTTED_TAG
+};
+
+/// A tag and its name as it stands on the wire.
+struct ZVTagDictionaryEntry {
+  ZVTagID id = ZVTAG_NONE;
+  const char* name = nullptr;
+};
+
+/// A tag and the message-set versions in which it applies: those that share a bit with `mask`.
+struct ZVTagEntry {
+  ZVTagID tag;
+  std::uint16_t mask;
+};
+
+/// A view of a constant table of tags: those that are valid in an aggregate, or those that it requires.
+struct ZVArrayOfTags {
+  const ZVTagEntry* entries = nullptr;
+  std::uint16_t count = 0;
+
+  [[nodiscard]] constexpr const ZVTagEntry* begin() const { return entries; }
+  [[nodiscard]] constexpr const ZVTagEntry* end() const { return entries + count; }
+};
+
+namespace zvofx {
+
+/// Whether the text of this element is a credential. Such text never reaches the parse log.
+constexpr bool IsSecret(ZVTagID tag) {
+  switch (tag) {
+    case ZVTAG_USERPASS:
+    case ZVTAG_NEWUSERPASS:
+    case ZVTAG_ONETIMEPASS:
+    case ZVTAG_TEMPPASS:
+    case ZVTAG_PREAUTHTOKEN:
+    case ZVTAG_USERKEY:
+    case ZVTAG_SESSCOOKIE:
+    case ZVTAG_TAN:
+    case ZVTAG_CKFR_PAC:
+    case ZVTAG_CKFR_AUTHREC: return true;
+    default: return false;
+  }
+}
+
+}  // namespace zvofx
