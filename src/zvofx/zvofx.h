@@ -2,6 +2,7 @@
 
 // The one header that a host needs.
 
+#include <zvofx/core/runtime/fire_alarm.h>
 #include <zvofx/core/runtime/guid.h>
 #include <zvofx/core/values/date_time.h>
 #include <zvofx/framework/data_object.h>
