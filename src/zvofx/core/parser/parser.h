@@ -1,0 +1,106 @@
+#pragma once
+
+#include <zvofx/core/dictionary/tag_id.h>
+#include <zvofx/core/runtime/warning.h>
+#include <zvofx/core/status.h>
+#include <zvofx/core/types.h>
+
+#include <array>
+#include <cstdint>
+
+class ZVBuffer;
+class ZVDataObj;
+class ZVParseEngine;
+class ZVParseException;
+class ZVParseLogger;
+class ZVString;
+
+/// The stack of objects that are being filled, and a view of the calling thread's parse log.
+class ZVParser {
+ public:
+  /// Switches the calling thread's parse log on and empties it.
+  ZVParser();
+  ZVParser(const ZVParser&) = delete;
+  ZVParser& operator=(const ZVParser&) = delete;
+  virtual ~ZVParser() = default;
+
+  /// Empties the stack and makes `root` the current object. Reads nothing: see ZVSimpleParser.
+  virtual ZVParseStatus Parse(ZVBuffer* buffer, ZVDataObj* root, ZVFlag checkRequired = 0);
+  /// Answers 0 when ten objects are already nested below the root.
+  virtual ZVFlag PushObject(ZVDataObj* object);
+  virtual ZVFlag PopObject();
+  /// Replaces the table that IsValidTag consults for the current object. Without entries, every tag is valid.
+  virtual ZVFlag SetValidTags(const ZVArrayOfTags& tags);
+  virtual ZVFlag IsValidTag(ZVTagID tag);
+
+  ZVDataObj* GetCurrentObj() const { return m_current.object; }
+  /// How many bytes of the buffer the running parse has scanned. The parse log stamps this on each warning.
+  virtual std::uint32_t GetScanPosition() const { return 0; }
+
+  std::uint16_t GetNumberParseExceptions() const;
+  /// Null past the end. The log owns the record, until the thread's next parse or parser.
+  ZVParseException* GetParseException(std::uint16_t index) const;
+  /// Takes the record over, also when it cannot be stored.
+  ZVFlag AppendParseException(ZVParseException* record);
+  ZVFlag AppendParseException(ZVParseWarning warning, const ZVString& text, const ZVString& context, ZVTagID tag,
+                              ZVDataObj* object);
+  /// Appends a copy of every record to `log`.
+  ZVFlag CopyExceptionListTo(ZVParseLogger* log) const;
+  void EnableLogging(ZVFlag enabled);
+  /// Also counts the warnings that were dropped while logging was off.
+  ZVFlag GetAnyParseExceptionsLogged() const;
+
+ protected:
+  bool IsInsideAggregate() const { return m_depth > 0; }
+
+ private:
+  struct Frame {
+    ZVDataObj* object = nullptr;
+    ZVArrayOfTags validTags;
+  };
+  static constexpr std::uint16_t kMaxDepth = 10;
+
+  void MakeCurrent(ZVDataObj& object);
+
+  Frame m_current;
+  std::array<Frame, kMaxDepth> m_frames;
+  std::uint16_t m_depth = 0;
+};
+
+/// Reads one OFX file, SGML or XML, into a tree of data objects.
+class ZVSimpleParser : public ZVParser {
+ public:
+  /// Fills the tree under `root`, which keeps what was read before a failure. Starts by emptying the thread's parse
+  /// log and clearing its fire alarm. With `checkRequired`, the first missing tag of the tree is logged as a warning.
+  ZVParseStatus Parse(ZVBuffer* buffer, ZVDataObj* root, ZVFlag checkRequired = 0) override;
+  /// Where the last parse stopped: the root after mere warnings, null after ZVPS_OK.
+  virtual ZVDataObj* GetObjectWithError() const { return m_objectWithError; }
+  /// Has no effect: see ZVParseEngine::SetDictionary.
+  virtual ZVFlag SetParseTable(const ZVTagDictionaryEntry* table);
+  /// Later parses read through this engine, which stays the host's. Null has each parse make its own.
+  virtual ZVFlag SetParseEngine(ZVParseEngine* engine);
+
+  std::uint32_t GetScanPosition() const override;
+
+ protected:
+  /// Reads the engine's text into `root`. Answers ZVPS_OK also when it logged warnings.
+  using Reader = ZVParseStatus (ZVSimpleParser::*)(ZVParseEngine& engine, ZVDataObj& root, ZVFlag checkRequired);
+
+  /// One whole parse around `read`: prepares the log, the fire alarm and the engine, and afterwards turns warnings and
+  /// the alarm into the status.
+  ZVParseStatus Run(ZVBuffer* buffer, ZVDataObj* root, ZVFlag checkRequired, Reader read);
+  /// The Reader of an OFX file: its headers and its body. Another Reader may call it for each part that it finds; the
+  /// log keeps its records, and the current object stays in the part.
+  ZVParseStatus ReadFile(ZVParseEngine& engine, ZVDataObj& root, ZVFlag checkRequired);
+  /// Hands one block of `NAME:VALUE` lines to `file`.
+  static ZVParseStatus ReadHeaderLines(ZVParseEngine& engine, ZVDataObj& file);
+
+ private:
+  ZVParseStatus ReadBody(ZVParseEngine& engine);
+  ZVParseStatus ReadStartTag(ZVParseEngine& engine, const ZVTagDictionaryEntry& entry);
+  ZVParseStatus ReadElement(const ZVTagDictionaryEntry& entry, const ZVString& text);
+
+  ZVParseEngine* m_installedEngine = nullptr;
+  const ZVParseEngine* m_runningEngine = nullptr;
+  ZVDataObj* m_objectWithError = nullptr;
+};
