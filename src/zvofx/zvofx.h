@@ -5,4 +5,5 @@
 #include <zvofx/core/runtime/fire_alarm.h>
 #include <zvofx/core/runtime/guid.h>
 #include <zvofx/core/values/date_time.h>
+#include <zvofx/core/values/precision_integer.h>
 #include <zvofx/framework/data_object.h>
