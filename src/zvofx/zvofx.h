@@ -2,6 +2,11 @@
 
 // The one header that a host needs.
 
+#include <zvofx/core/conversion/checkfree_enumerations.h>
+#include <zvofx/core/conversion/data_conversion.h>
+#include <zvofx/core/conversion/retirement_enumerations.h>
+#include <zvofx/core/conversion/vendor_enumerations.h>
+#include <zvofx/core/dictionary/dictionary.h>
 #include <zvofx/core/runtime/fire_alarm.h>
 #include <zvofx/core/runtime/guid.h>
 #include <zvofx/core/values/date_time.h>
