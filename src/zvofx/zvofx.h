@@ -2,13 +2,17 @@
 
 // The one header that a host needs.
 
+#include <zvofx/core/containers/typed_arrays.h>
 #include <zvofx/core/conversion/checkfree_enumerations.h>
 #include <zvofx/core/conversion/data_conversion.h>
 #include <zvofx/core/conversion/retirement_enumerations.h>
 #include <zvofx/core/conversion/vendor_enumerations.h>
 #include <zvofx/core/dictionary/dictionary.h>
+#include <zvofx/core/parser/parse_log.h>
 #include <zvofx/core/runtime/fire_alarm.h>
 #include <zvofx/core/runtime/guid.h>
+#include <zvofx/core/runtime/thread.h>
+#include <zvofx/core/runtime/version.h>
 #include <zvofx/core/values/date_time.h>
 #include <zvofx/core/values/precision_integer.h>
 #include <zvofx/framework/data_object.h>

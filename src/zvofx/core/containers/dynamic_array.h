@@ -1,0 +1,129 @@
+#pragma once
+
+#include <zvofx/core/runtime/fire_alarm.h>
+#include <zvofx/core/types.h>
+
+#include <cstdint>
+#include <new>
+
+class ZVDataObjFactory;
+
+/// An array that owns its elements, in at most 65,535 slots. A slot below the count may be empty. An operation that
+/// answers 0 has changed nothing, and has raised the fire alarm if it was memory that ran out.
+class ZVDynamicArray {
+ public:
+  /// The capacity starts at 0, becomes `initialSize` and then grows by `growthStep`; 0 counts as 1 for both.
+  explicit ZVDynamicArray(std::uint16_t initialSize = 1, std::uint16_t growthStep = 1)
+      : m_initialSize(initialSize ? initialSize : 1), m_growthStep(growthStep ? growthStep : 1) {}
+  ZVDynamicArray(const ZVDynamicArray&) = delete;
+  ZVDynamicArray& operator=(const ZVDynamicArray&) = delete;
+  virtual ~ZVDynamicArray() = default;
+
+  /// The count, empty slots included.
+  std::uint16_t Entries() const { return m_count; }
+  std::uint16_t GetNum() const { return m_count; }
+  std::uint16_t GetCapacity() const { return m_capacity; }
+
+  virtual ZVFlag OkToAlloc(std::uint16_t index) const;
+  /// Adds empty slots until `index` is below the count.
+  ZVFlag AllocatedTo(std::uint16_t index);
+  /// Closes the gap over the slot at `index`. Its element is the caller's from now on.
+  ZVFlag UnSet(std::uint16_t index);
+  /// Empties the array and keeps its capacity. The elements are the caller's from now on.
+  virtual void Clear();
+  /// Deletes the elements and gives up the storage.
+  virtual void DeleteAll();
+
+  /// The `Get` and `Set` of the typed forms, for code that serves all of them and knows the type of the elements.
+  void* GetUntyped(std::uint16_t index) const { return index < m_count ? m_slots[index] : nullptr; }
+  ZVFlag SetUntyped(std::uint16_t index, void* element);
+
+ protected:
+  /// Grows by one step.
+  ZVFlag Reallocate() { return GrowTo(m_capacity); }
+  /// Stores an element that the array has made itself, or deletes it and answers 0.
+  ZVFlag Adopt(std::uint16_t index, void* element);
+  static ZVDataObjFactory* Factory();
+
+ private:
+  virtual void Delete(void* element) const = 0;
+  /// Hears of every change but the addition of slots at the end.
+  virtual void OnRearranged() {}
+
+  bool GrowTo(std::uint16_t index);
+  bool Store(std::uint16_t index, void* element);
+
+  void** m_slots = nullptr;  // m_room of them, null from m_count on
+  std::uint16_t m_count = 0;
+  std::uint16_t m_capacity = 0;
+  std::uint16_t m_room = 0;  // at least m_capacity; doubles, so that appending is cheap whatever the growth step
+  std::uint16_t m_initialSize;
+  std::uint16_t m_growthStep;
+};
+
+namespace zvofx {
+
+/// What TypedArray<T> needs to know of T. One source file specialises both and instantiates the array; the header
+/// that names the array declares it `extern template`.
+template <class T>
+T* NewElement(ZVDataObjFactory& factory);
+template <class T>
+bool CopyElement(T& target, const T& source);
+
+/// The dynamic array of elements of class T.
+template <class T>
+class TypedArray : public ZVDynamicArray {
+ public:
+  using ZVDynamicArray::ZVDynamicArray;
+  ~TypedArray() override { ZVDynamicArray::DeleteAll(); }
+
+  /// Null for an empty slot and past the count.
+  T* Get(std::uint16_t index) const { return static_cast<T*>(GetUntyped(index)); }
+  /// Takes `element` over and deletes the one that it replaces. A null element is refused, and so is any other once
+  /// the capacity cannot grow by another step; a refused element stays the caller's.
+  virtual ZVFlag Set(std::uint16_t index, T* element) { return SetUntyped(index, element); }
+  virtual ZVFlag Append(T* element) { return Set(Entries(), element); }
+  /// Stores a copy of `value`, in a new element from the factory.
+  virtual ZVFlag SetVal(std::uint16_t index, const T& value);
+  /// The element at `index`, from the factory if there is none yet. When that fails, the fire alarm is raised and the
+  /// result is a blank stand-in that belongs to no array.
+  T& operator[](std::uint16_t index);
+
+ private:
+  void Delete(void* element) const final;
+  static T* Create();
+};
+
+template <class T>
+ZVFlag TypedArray<T>::SetVal(std::uint16_t index, const T& value) {
+  T* element = Create();
+  if (!element) return 0;
+  if (CopyElement(*element, value)) return Adopt(index, element);
+  delete element;
+  return 0;
+}
+
+template <class T>
+T& TypedArray<T>::operator[](std::uint16_t index) {
+  if (T* held = Get(index)) return *held;
+  if (T* element = Create(); element && Adopt(index, element)) return *element;
+  ZVSetFireAlarm(ZVFA_NOMEMORY);
+  thread_local T standIn;
+  standIn.~T();
+  return *::new (&standIn) T();
+}
+
+template <class T>
+void TypedArray<T>::Delete(void* element) const {
+  delete static_cast<T*>(element);
+}
+
+template <class T>
+T* TypedArray<T>::Create() {
+  ZVDataObjFactory* factory = Factory();
+  T* element = factory ? NewElement<T>(*factory) : nullptr;
+  if (!element) ZVSetFireAlarm(ZVFA_NOMEMORY);
+  return element;
+}
+
+}  // namespace zvofx

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <zvofx/core/containers/dynamic_array.h>
+#include <zvofx/core/runtime/warning.h>
+#include <zvofx/core/values/string.h>
+
+#include <cstdint>
+
+class ZVBuffer;
+class ZVParser;
+
+/// One record of the parse log.
+class ZVParseException {
+ public:
+  static constexpr std::uint32_t kNoOffset = 0xFFFFFFFF;
+
+  ZVParseException() = default;
+  ZVParseException(const ZVParseException&) = default;
+  ZVParseException& operator=(const ZVParseException&) = default;
+  virtual ~ZVParseException() = default;
+
+  /// Sets `name` to the name of the warning, such as "ZVPW_TOOLONG".
+  void WarningString(ZVString& name) const;
+
+  ZVParseWarning warning = ZVPW_UNKNOWNEXCEPTION;
+  ZVDataObj* object = nullptr;  ///< The object that was being filled, not owned; null if it has since been replaced.
+  ZVString context;             ///< The name of the tag, header or reader concerned, where that says more.
+  std::uint16_t tag = ZVTAG_NONE;
+  ZVString text;                           ///< The offending value.
+  std::uint32_t bufferOffset = kNoOffset;  ///< How far the input had been read.
+};
+
+extern template class zvofx::TypedArray<ZVParseException>;
+using ZVDynamicArrayParseException = zvofx::TypedArray<ZVParseException>;
+
+namespace zvofx {
+
+/// Takes `root`, and every object below it, out of the records of the calling thread's log. To be called before they
+/// are deleted. The time that it takes does not grow with the log.
+void ForgetObject(const ZVDataObj* root);
+
+}  // namespace zvofx
+
+/// A list of warnings. Each thread has one, which a parse empties when it starts and leaves for the host to read.
+class ZVParseLogger : public ZVDynamicArrayParseException {
+ public:
+  ZVParseLogger() = default;
+  ~ZVParseLogger() override;
+
+  /// The calling thread's log; null after ZVDetachThread.
+  static ZVParseLogger* TheZVParseLogger();
+
+  /// Takes `record` over, also when the answer is 0. A record without an offset gets the current one.
+  ZVFlag AppendParseException(ZVParseException* record);
+  /// Without an object, the record names the current object of the parser, if one is set.
+  ZVFlag AppendParseException(ZVParseWarning warning, const ZVString& text, const ZVString& context, std::uint16_t tag,
+                              const ZVDataObj* object);
+
+  /// While logging is off, appending keeps no record but answers 1 and counts as a warning.
+  void EnableLogging(ZVFlag enabled) { m_enabled = enabled; }
+  ZVFlag GetLoggingEnabled() const { return m_enabled; }
+  /// Whether there was a warning since the last DeleteAll, kept or not.
+  ZVFlag GetAnyParseExceptionsLogged() const { return m_anyLogged; }
+
+  /// With a buffer, records get an offset: how far the parser has scanned it, else its own. Neither is owned.
+  void SetBuffer(const ZVBuffer* buffer) { m_buffer = buffer; }
+  void SetParser(const ZVParser* parser) { m_parser = parser; }
+
+  void DeleteAll() override;
+  /// Takes the two flags of `source`, and appends copies of its records, made by the factory.
+  ZVFlag DeepCopyFrom(const ZVParseLogger* source);
+
+ private:
+  class ObjectIndex;
+  friend void zvofx::Warn(ZVParseWarning, std::string_view, std::string_view, ZVTagID, const ZVDataObj*);
+  friend void zvofx::ForgetObject(const ZVDataObj*);
+
+  ZVFlag Log(ZVParseWarning warning, std::string_view text, std::string_view context, std::uint16_t tag,
+             const ZVDataObj* object);
+  std::uint32_t CurrentOffset() const;
+  bool UpdateIndex();
+  void Forget(const ZVDataObj* root, bool indexed);
+  void OnRearranged() final;
+
+  ZVFlag m_enabled = 1;
+  ZVFlag m_anyLogged = 0;
+  const ZVBuffer* m_buffer = nullptr;
+  const ZVParser* m_parser = nullptr;
+  ObjectIndex* m_index = nullptr;  // owned; only a long log has one
+};

@@ -1,0 +1,61 @@
+#include <support/failing_allocator.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+namespace zvofx::test {
+namespace {
+
+constinit std::atomic<std::ptrdiff_t> g_live = 0;  // relaxed, lest it order threads and hide their races
+constinit thread_local std::size_t t_count = 0;
+constinit thread_local FailingAllocator* t_allocator = nullptr;
+
+// The sanitizers watch malloc and free, and so still see every block.
+void* Allocate(std::size_t size) {
+  void* block = std::malloc(size ? size : 1);
+  if (block) g_live.fetch_add(1, std::memory_order_relaxed);
+  return block;
+}
+
+void* AllocateOrThrow(std::size_t size) {
+  if (void* block = Allocate(size)) return block;
+  throw std::bad_alloc();
+}
+
+void* AllocateUnlessRefused(std::size_t size) {
+  ++t_count;
+  return t_allocator && t_allocator->Refuses() ? nullptr : Allocate(size);
+}
+
+void Free(void* block) {
+  if (block) g_live.fetch_sub(1, std::memory_order_relaxed);
+  std::free(block);
+}
+
+}  // namespace
+
+FailingAllocator::FailingAllocator(std::size_t n, Mode mode)
+    : m_n(n), m_mode(mode), m_outer(std::exchange(t_allocator, this)) {}
+
+FailingAllocator::~FailingAllocator() { t_allocator = m_outer; }
+
+std::ptrdiff_t LiveAllocations() { return g_live.load(std::memory_order_relaxed); }
+
+std::size_t AllocationCount() { return t_count; }
+
+}  // namespace zvofx::test
+
+using namespace zvofx::test;
+
+void* operator new(std::size_t size) { return AllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return AllocateUnlessRefused(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return AllocateUnlessRefused(size); }
+void operator delete(void* block) noexcept { Free(block); }
+void operator delete[](void* block) noexcept { Free(block); }
+void operator delete(void* block, std::size_t) noexcept { Free(block); }
+void operator delete[](void* block, std::size_t) noexcept { Free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { Free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { Free(block); }

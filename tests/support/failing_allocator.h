@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+
+// The test program replaces the global operator new and operator delete, to count allocations and to make them fail.
+
+namespace zvofx::test {
+
+/// While it lives, makes allocations of the calling thread fail. Only the library's kind, `new (std::nothrow)`, is
+/// counted and failed, so assertions and standard containers work as ever inside its scope.
+class FailingAllocator {
+ public:
+  enum Mode { kOnce, kFromThenOn };
+
+  /// Fails the n-th allocation from now, counting from 1.
+  explicit FailingAllocator(std::size_t n = 1, Mode mode = kOnce);
+  FailingAllocator(const FailingAllocator&) = delete;
+  FailingAllocator& operator=(const FailingAllocator&) = delete;
+  ~FailingAllocator();
+
+  /// Whether the n-th allocation was reached. A loop over n ends when it was not.
+  bool HasFailed() const { return m_seen >= m_n; }
+  /// Counts one allocation, and tells whether it is to fail.
+  bool Refuses() { return ++m_seen == m_n || (m_mode == kFromThenOn && HasFailed()); }
+
+ private:
+  std::size_t m_n;
+  Mode m_mode;
+  std::size_t m_seen = 0;
+  FailingAllocator* m_outer;
+};
+
+/// Allocations of every kind and thread that have not been freed. Compare two readings to find a leak; the parse log
+/// and the default factory hold some.
+std::ptrdiff_t LiveAllocations();
+
+/// How many `new (std::nothrow)` allocations the calling thread has asked for so far.
+std::size_t AllocationCount();
+
+}  // namespace zvofx::test
