@@ -2,6 +2,8 @@
 
 // The one header that a host needs.
 
+#include <zvofx/core/containers/buffer.h>
+#include <zvofx/core/containers/packing.h>
 #include <zvofx/core/containers/typed_arrays.h>
 #include <zvofx/core/conversion/checkfree_enumerations.h>
 #include <zvofx/core/conversion/data_conversion.h>
@@ -13,6 +15,10 @@
 #include <zvofx/core/runtime/guid.h>
 #include <zvofx/core/runtime/thread.h>
 #include <zvofx/core/runtime/version.h>
+#include <zvofx/core/values/ascii.h>
 #include <zvofx/core/values/date_time.h>
+#include <zvofx/core/values/entities.h>
+#include <zvofx/core/values/fixed_string.h>
 #include <zvofx/core/values/precision_integer.h>
+#include <zvofx/core/values/string.h>
 #include <zvofx/framework/data_object.h>
