@@ -93,7 +93,7 @@ class ZVDataConversion {
   static ZVFlag StringToSLong(const ZVString& text, std::int32_t& value);
   static ZVFlag StringToULong(const ZVString& text, std::uint32_t& value);
 
-  /// These use the value's own conversion, and give its result and its warnings.
+  /// These use the value's own conversion, which also decides the warnings and what a refused text leaves behind.
   static ZVFlag StringToAmount(const ZVString& text, ZVPrecisionInteger& amount);
   static ZVFlag StringToRate(const ZVString& text, ZVPercent& rate);
   static ZVFlag StringToDateTime(const ZVString& text, ZVDateTime& value);
