@@ -3,6 +3,7 @@
 // The one header that a host needs.
 
 #include <zvofx/core/containers/buffer.h>
+#include <zvofx/core/containers/collection.h>
 #include <zvofx/core/containers/packing.h>
 #include <zvofx/core/containers/typed_arrays.h>
 #include <zvofx/core/conversion/checkfree_enumerations.h>
@@ -21,4 +22,5 @@
 #include <zvofx/core/values/fixed_string.h>
 #include <zvofx/core/values/precision_integer.h>
 #include <zvofx/core/values/string.h>
+#include <zvofx/core/values/variant.h>
 #include <zvofx/framework/data_object.h>

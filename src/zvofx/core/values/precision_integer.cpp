@@ -377,7 +377,7 @@ ZVPrecisionInteger::Buffers* ZVPrecisionInteger::GetBuffers() const {
   return m_buffers;
 }
 
-unsigned char* ZVPrecisionInteger::LockBuffer() { return GetBuffers() ? m_buffers->binary : nullptr; }
+char* ZVPrecisionInteger::LockBuffer() { return GetBuffers() ? m_buffers->binary : nullptr; }
 
 void ZVPrecisionInteger::UnLockBuffer() {
   // A text that was handed out has to stay.
@@ -385,7 +385,7 @@ void ZVPrecisionInteger::UnLockBuffer() {
 }
 
 void ZVPrecisionInteger::ExportBinary(void* buffer, std::uint16_t* length) const {
-  auto* record = static_cast<unsigned char*>(buffer);
+  auto* record = static_cast<char*>(buffer);
   if (!record) return;
   ZVPackShort(record, kBinaryVersion);
   ZVPackLong(record + 2, GetLSBytes());
@@ -397,7 +397,7 @@ void ZVPrecisionInteger::ExportBinary(void* buffer, std::uint16_t* length) const
 }
 
 void ZVPrecisionInteger::ImportBinary(const void* buffer) {
-  const auto* record = static_cast<const unsigned char*>(buffer);
+  const auto* record = static_cast<const char*>(buffer);
   if (!record || ZVUnPackShort(record) != kBinaryVersion) return;
   const std::uint64_t low = std::uint64_t{ZVUnPackLong(record + 6)} << 32 | ZVUnPackLong(record + 2);
   const auto sign = static_cast<std::int16_t>(ZVUnPackShort(record + 14));

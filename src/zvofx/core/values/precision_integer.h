@@ -149,7 +149,7 @@ class ZVPrecisionInteger {
   virtual std::uint32_t GetMSBytes() const { return m_value.high; }
 
   /// Lends m_binaryLen bytes until UnLockBuffer or the object's end; null when memory runs out.
-  unsigned char* LockBuffer();
+  char* LockBuffer();
   void UnLockBuffer();
   /// Writes a portable record of 18 bytes and reports m_binaryLen. Does nothing with a null buffer.
   void ExportBinary(void* buffer, std::uint16_t* length) const;
@@ -176,7 +176,7 @@ class ZVPrecisionInteger {
   /// Allocated on first use, so that the values of a parsed file pay one pointer for both.
   struct Buffers {
     char text[kMaxTextLength + 1] = {};
-    unsigned char binary[m_binaryLen] = {};
+    char binary[m_binaryLen] = {};
   };
 
   static constexpr Value kOverflow{UINT64_MAX, UINT32_MAX, UINT16_MAX, false};
