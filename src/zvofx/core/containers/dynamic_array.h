@@ -89,9 +89,12 @@ class TypedArray : public ZVDynamicArray {
   /// result is a blank stand-in that belongs to no array.
   T& operator[](std::uint16_t index);
 
+ protected:
+  /// A new element from the factory; null, with the fire alarm raised, when it gives none.
+  static T* Create();
+
  private:
   void Delete(void* element) const final;
-  static T* Create();
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <zvofx/core/containers/dynamic_array.h>
 #include <zvofx/core/dictionary/tag_id.h>
 #include <zvofx/core/status.h>
+#include <zvofx/core/values/fixed_string.h>
 
 #include <cstdint>
 
@@ -11,8 +12,6 @@
 
 class ZVBuilder;
 class ZVDataObj;
-class ZVLanguage;
-class ZVString;
 enum ZVBankAccountType : std::int32_t;
 enum ZVBankAccountType2 : std::int32_t;
 enum ZVDayOfWeek : std::int32_t;
@@ -49,7 +48,7 @@ class ZVDynamicArrayString : public zvofx::TypedArray<ZVString> {
   ZVBuildStatus Build(ZVBuilder* builder, std::uint16_t tag) const;
 };
 
-/// Strings that take the array's length limit when they are set. It is 0xFFFF, unlimited, at first.
+/// Strings that take the array's length limit when they are set. At first there is none.
 class ZVDynamicArrayStringLen : public ZVDynamicArrayString {
  public:
   using ZVDynamicArrayString::ZVDynamicArrayString;
@@ -64,9 +63,7 @@ class ZVDynamicArrayStringLen : public ZVDynamicArrayString {
   virtual ZVFlag SetCopy(ZVDataObjFactory* factory, std::uint16_t index, const ZVString* value);
 
  private:
-  ZVFlag ApplyLimit(std::uint16_t index);
-
-  std::uint16_t m_lengthLimit = 0xFFFF;
+  std::uint16_t m_lengthLimit = ZVString::kUnlimited;
 };
 
 class ZVDynamicArrayUShort : public zvofx::TypedArray<std::uint16_t> {

@@ -78,9 +78,10 @@ class ZVParseLogger : public ZVDynamicArrayParseException {
   ZVFlag Log(ZVParseWarning warning, std::string_view text, std::string_view context, std::uint16_t tag,
              const ZVDataObj* object);
   std::uint32_t CurrentOffset() const;
-  bool UpdateIndex();
-  void Forget(const ZVDataObj* root, bool indexed);
-  void OnRearranged() final;
+  void UpdateIndex();
+  void DropIndex();
+  void Forget(const ZVDataObj* root);
+  void OnRearranged() final { DropIndex(); }
 
   ZVFlag m_enabled = 1;
   ZVFlag m_anyLogged = 0;

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <support/failing_allocator.h>
+#include <zvofx/core/builder/builder.h>
+#include <zvofx/core/containers/buffer.h>
+#include <zvofx/core/containers/typed_arrays.h>
+#include <zvofx/framework/data_object.h>
+#include <zvofx/framework/factory.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace zvofx::test;
+
+// An aggregate whose content is whatever a function writes.
+class Aggregate : public ZVDataObj {
+ public:
+  using Content = std::function<ZVBuildStatus(ZVBuilder*)>;
+
+  explicit Aggregate(ZVTagID tag, Content content = {}) : ZVDataObj(2), m_content(std::move(content)) { SetType(tag); }
+  ZVBuildStatus Build(ZVBuilder* builder) const override { return m_content ? m_content(builder) : ZVBS_OK; }
+
+ private:
+  Content m_content;
+};
+
+// The XML that an array writes, without line ends, and then its status unless that is ZVBS_OK.
+template <ZVTagID Tag, class Array>
+std::string Written(const Array& array) {
+  Aggregate root(ZVTAG_OFX, [&](ZVBuilder* builder) { return array.Build(builder, Tag); });
+  ZVBuffer buffer;
+  const ZVBuildStatus status = ZVBuilder(ZVCRLF_LF, 1, 1).Build(&buffer, &root, ZVBSO_STRICT, 0);
+  std::string text(buffer.View());
+  std::erase(text, '\n');
+  return status == ZVBS_OK ? text : text + std::to_string(status);
+}
+
+// The same for two values with an empty slot between them.
+template <class Array, class Value>
+std::string Written(const Value& first, const Value& last) {
+  Array array;
+  array.SetVal(0, first);
+  array.SetVal(2, last);
+  return Written<ZVTAG_FI>(array);
+}
+
+TEST(DataObjectArray, FindsAndWritesItsElementsByTag) {
+  ZVDynamicArrayDataObj array;
+  array.Append(new Aggregate(ZVTAG_FI));
+  array.Set(2, new Aggregate(ZVTAG_BAL));
+  array.Append(new Aggregate(ZVTAG_FI));
+
+  EXPECT_EQ(array.GetNumWithTag(ZVTAG_NONE), 4);
+  EXPECT_EQ(array.GetNumWithTag(ZVTAG_FI), 2);
+  EXPECT_EQ(array.GetWithTag(ZVTAG_NONE, 0), array.Get(0));
+  EXPECT_EQ(array.GetWithTag(ZVTAG_FI, 0), nullptr);
+  EXPECT_EQ(array.GetWithTag(ZVTAG_FI, 2), array.Get(3));
+  EXPECT_EQ(array.GetWithTag(ZVTAG_FI, 3), nullptr);
+  EXPECT_TRUE(array.OkToAlloc(3) && !array.OkToAlloc(4));
+  EXPECT_EQ(Written<ZVTAG_BAL>(array), "<BAL></BAL>");
+  EXPECT_EQ(Written<ZVTAG_NONE>(array), "<FI></FI><BAL></BAL><FI></FI>");
+
+  array.Set(1, new Aggregate(ZVTAG_BAL, [](ZVBuilder*) { return ZVBS_TOOLONG; }));
+  EXPECT_EQ(Written<ZVTAG_NONE>(array), "<FI></FI><BAL>5");
+}
+
+TEST(DataObjectArray, CopiesOnlyTheBaseOfAValue) {
+  ZVDynamicArrayDataObj array;
+  ASSERT_TRUE(array.SetVal(0, Aggregate(ZVTAG_FI)));
+  EXPECT_EQ(dynamic_cast<Aggregate*>(array.Get(0)), nullptr);
+  EXPECT_EQ(array[0].GetType(), ZVTAG_FI);
+  EXPECT_EQ(array[0].GetMsgSetVersion(), 2);
+}
+
+TEST(ElementArrays, WriteEachValueAsAClosedElementUntilOneFails) {
+  using Cell = std::uint16_t;
+  EXPECT_EQ((Written<ZVDynamicArrayUShort, Cell>(7, 65535)), "<FI>7</FI><FI>65535</FI>");
+  EXPECT_EQ((Written<ZVDynamicArrayDayOfWeek, Cell>(0, 6)), "<FI>MONDAY</FI><FI>SUNDAY</FI>");
+  EXPECT_EQ((Written<ZVDynamicArrayBankAccountType, Cell>(0, 1)), "<FI>CHECKING</FI><FI>SAVINGS</FI>");
+  EXPECT_EQ((Written<ZVDynamicArrayBankAccountType2, Cell>(0, 99)), "<FI>CHECKING</FI>2");
+  EXPECT_EQ((Written<ZVDynamicArrayService2, Cell>(0, 99)), "<FI>BANKSVC</FI>2");
+  EXPECT_EQ((Written<ZVDynamicArrayVelkService, Cell>(4, 5)), "<FI>ACCTINFOSVC</FI>2");
+  EXPECT_EQ((Written<ZVDynamicArrayVelkService2, Cell>(4, 5)), "<FI>PRESSVC</FI>2");
+  EXPECT_EQ((Written<ZVDynamicArrayString, ZVString>("a&b", "c")), "<FI>a&amp;b</FI>4");
+
+  ZVLanguage english;
+  english = "ENG";
+  EXPECT_EQ(Written<ZVDynamicArrayLanguage>(english, english), "<FI>ENG</FI><FI>ENG</FI>");
+}
+
+TEST(StringArray, GivesItsLimitToEveryStringAndKeepsLongTextWhole) {
+  ZVDynamicArrayString3 array(5, 5);
+  const ZVString text = "four";
+  array.Append(new ZVString(text));
+  array.SetVal(1, text);
+  array.SetVal(1, array[1]);
+  array.SetCopyVal(ZVDataObj::GetFactory(), 2, text);
+  EXPECT_FALSE(array.Set(7, nullptr));
+  EXPECT_FALSE(array.SetCopyVal(nullptr, 7, text));
+  EXPECT_FALSE(array.SetCopy(ZVDataObj::GetFactory(), 7, nullptr));
+
+  ASSERT_EQ(array.Entries(), 3);
+  EXPECT_EQ(array.GetCapacity(), 3);
+  for (std::uint16_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(array[i].View(), "four");
+    EXPECT_EQ(array[i].SpecLength(), 3);
+  }
+}
+
+TEST(StringArray, StaysAsItWasWhicheverAllocationFails) {
+  ZVDataObjFactory* factory = ZVDataObj::GetFactory();
+  const ZVString text = "new";
+  for (const bool givenFactory : {false, true}) {
+    for (const std::uint16_t index : {std::uint16_t{0}, std::uint16_t{4}}) {
+      ZVDynamicArrayString32 array;
+      array.SetVal(0, "old");
+      const auto live = LiveAllocations();
+      for (std::size_t n = 1;; ++n) {
+        ZVSetFireAlarm(ZVFA_NONE);
+        const FailingAllocator failing(n);
+        const bool stored = givenFactory ? array.SetCopyVal(factory, index, text) : array.SetVal(index, text);
+        ASSERT_NE(stored, failing.HasFailed());
+        if (stored) break;
+        EXPECT_EQ(ZVGetFireAlarm(), ZVFA_NOMEMORY);
+        EXPECT_EQ(array.Entries(), 1);
+        EXPECT_EQ(array[0].View(), "old");
+        EXPECT_EQ(LiveAllocations(), live);
+      }
+      EXPECT_EQ(array[index].View(), "new");
+    }
+  }
+}
+
+}  // namespace
