@@ -112,7 +112,7 @@ class ZVDateTimeBase {
   // The binary record, for a host's own storage.
 
   /// 32 bytes for a record, owned by this value until UnLockBuffer; null when memory runs out.
-  char* LockBuffer();
+  unsigned char* LockBuffer();
   void UnLockBuffer();
   /// Writes 19 bytes, or 21 when the zone has a fraction, with at most five characters of the zone name. A null
   /// buffer gives the length 0.
@@ -131,7 +131,10 @@ class ZVDateTimeBase {
                  std::int16_t second, std::int16_t millisecond, std::int16_t zoneHours, std::int16_t zoneFraction);
 
   /// Zeroes every field and empties the zone name.
-  void InitZVTime();
+  void InitZVTime() {
+    m_fields = {};
+    m_nameLength = 0;
+  }
   /// Reads "[offset:name]". A missing bracket or a name of the wrong length only warns.
   ZVFlag ExtractTimeZone(const char* text);
   std::int16_t compareDateTime(const ZVDateTimeBase& other) const;
@@ -147,6 +150,7 @@ class ZVDateTimeBase {
   /// The binary buffer and a zone name too long for m_name, which few values ever need.
   struct Extra;
 
+  bool HasLongName() const { return m_nameLength > sizeof m_name; }
   std::string_view Name() const;
   bool SetName(std::string_view name);
   char* Write(Form form, char* out) const;
