@@ -1,5 +1,6 @@
 #include <support/failing_allocator.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -11,6 +12,7 @@ namespace {
 constinit std::atomic<std::ptrdiff_t> g_live = 0;  // relaxed, lest it order threads and hide their races
 constinit thread_local std::size_t t_count = 0;
 constinit thread_local FailingAllocator* t_allocator = nullptr;
+constinit thread_local WipeWatch* t_watch = nullptr;
 
 // The sanitizers watch malloc and free, and so still see every block.
 void* Allocate(std::size_t size) {
@@ -30,6 +32,7 @@ void* AllocateUnlessRefused(std::size_t size) {
 }
 
 void Free(void* block) {
+  if (t_watch) t_watch->Freeing(block);
   if (block) g_live.fetch_sub(1, std::memory_order_relaxed);
   std::free(block);
 }
@@ -40,6 +43,16 @@ FailingAllocator::FailingAllocator(std::size_t n, Mode mode)
     : m_n(n), m_mode(mode), m_outer(std::exchange(t_allocator, this)) {}
 
 FailingAllocator::~FailingAllocator() { t_allocator = m_outer; }
+
+WipeWatch::WipeWatch(const char* block, std::size_t size) : m_block(block), m_size(size) { t_watch = this; }
+
+WipeWatch::~WipeWatch() { t_watch = nullptr; }
+
+void WipeWatch::Freeing(const void* block) {
+  if (block != m_block) return;
+  m_wiped = std::all_of(m_block, m_block + m_size, [](char byte) { return byte == 0; });
+  t_watch = nullptr;
+}
 
 std::ptrdiff_t LiveAllocations() { return g_live.load(std::memory_order_relaxed); }
 

@@ -30,6 +30,24 @@ class FailingAllocator {
   FailingAllocator* m_outer;
 };
 
+/// While it lives, watches the calling thread free one block. One watch at a time.
+class WipeWatch {
+ public:
+  WipeWatch(const char* block, std::size_t size);
+  WipeWatch(const WipeWatch&) = delete;
+  WipeWatch& operator=(const WipeWatch&) = delete;
+  ~WipeWatch();
+
+  /// Whether the block has been freed, and held only zeros at that moment.
+  bool WasWipedAndFreed() const { return m_wiped; }
+  void Freeing(const void* block);
+
+ private:
+  const char* m_block;
+  std::size_t m_size;
+  bool m_wiped = false;
+};
+
 /// Allocations of every kind and thread that have not been freed. Compare two readings to find a leak; the parse log
 /// and the default factory hold some.
 std::ptrdiff_t LiveAllocations();
