@@ -98,7 +98,6 @@ TEST(DateTimeText, ReadsWhatPeersSend) {
       {"20061102[-5", "20061102000000.000[-5]", 1},
       {"20061102[]", "20061102", 1},
   };
-  ClearLog();
   ZVDateTime value;
   for (const auto& [text, written, warnings] : cases) {
     EXPECT_EQ(value = text, 1) << text;
@@ -120,7 +119,6 @@ TEST(DateTimeText, RefusesMalformedAndImpossibleText) {
        {"20061102120", "200611021200001", "20061102T120000", "200611021200.5", "20061102120000.123x",
         "20061102120000.123456-5", "20061102[:EST]", "20061102[+-5]", "20061102[5.-3]", "20061102[5.123]"}},
   };
-  ClearLog();
   for (const auto& [warnings, texts] : cases) {
     for (const char* text : texts) {
       EXPECT_EQ(ZVDateTime().ConvertStringToZVDateTime(text), 0) << text;
@@ -130,7 +128,6 @@ TEST(DateTimeText, RefusesMalformedAndImpossibleText) {
 }
 
 TEST(DateTimeText, WarningsNameTheirReaderAndItsText) {
-  ClearLog();
   ZVDateTime value("2006110225[-5:PS]");
   EXPECT_EQ(value.ConvertStringToZVDateTime(nullptr), 0);
   EXPECT_EQ(TakeLog(), (Records{{ZVPW_BADFORMAT, "[-5:PS]", "ExtractTimeZone"},

@@ -20,7 +20,7 @@ constexpr std::size_t kRecordNameLength = 5;
 }  // namespace
 
 struct ZVDateTimeBase::Extra {
-  unsigned char binary[32] = {};
+  char binary[32] = {};
   ZVString longName;
 };
 
@@ -102,7 +102,7 @@ std::uint16_t ZVDateTimeBase::LeapYearDaysBetween(const ZVDateTimeBase& other) c
   return static_cast<std::uint16_t>(std::abs(leapDaysBefore(*this) - leapDaysBefore(other)));
 }
 
-unsigned char* ZVDateTimeBase::LockBuffer() {
+char* ZVDateTimeBase::LockBuffer() {
   if (!m_extra) m_extra = zvofx::New<Extra>();
   return m_extra ? m_extra->binary : nullptr;
 }

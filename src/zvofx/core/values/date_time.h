@@ -112,7 +112,7 @@ class ZVDateTimeBase {
   // The binary record, for a host's own storage.
 
   /// 32 bytes for a record, owned by this value until UnLockBuffer; null when memory runs out.
-  unsigned char* LockBuffer();
+  char* LockBuffer();
   void UnLockBuffer();
   /// Writes 19 bytes, or 21 when the zone has a fraction, with at most five characters of the zone name. A null
   /// buffer gives the length 0.
