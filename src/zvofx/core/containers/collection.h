@@ -11,7 +11,11 @@ class ZVCollectionItem {
   virtual ~ZVCollectionItem() = default;
 
   /// Copies the links, so an item that is in a collection must not be assigned to.
-  virtual ZVCollectionItem& operator=(const ZVCollectionItem&) = default;
+  virtual ZVCollectionItem& operator=(const ZVCollectionItem& other) {
+    m_next = other.m_next;
+    m_previous = other.m_previous;
+    return *this;
+  }
   /// Identity: 1 only for this very object.
   virtual std::int32_t operator==(const ZVCollectionItem& other) const { return this == &other; }
   /// A new item of the same class, which the caller owns; null when memory runs out.
