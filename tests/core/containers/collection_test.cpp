@@ -60,7 +60,6 @@ TEST(Collection, RefusesAnItemThatCannotBeCopiedOrCounted) {
   EXPECT_EQ(collection.NumberofItems(), 65535);
   EXPECT_EQ(Letter::alive, 0);
   EXPECT_EQ(ZVGetFireAlarm(), ZVFA_NOMEMORY);
-  ZVSetFireAlarm(ZVFA_NONE);
 }
 
 }  // namespace

@@ -24,12 +24,7 @@ std::string Held(Amount amount) {
 
 Amount Largest() { return (Amount(UINT64_MAX) << 32) + UINT32_MAX; }
 
-class Amounts : public testing::Test {
-  void SetUp() override { ClearLog(); }
-  void TearDown() override { ClearLog(); }
-};
-
-TEST_F(Amounts, ReadOfxText) {
+TEST(Amounts, ReadOfxText) {
   const std::pair<const char*, const char*> cases[] = {
       {"12.50", "1250/2"},
       {"-12,5", "-125/1"},
@@ -49,7 +44,7 @@ TEST_F(Amounts, ReadOfxText) {
   EXPECT_EQ(TakeLog(), Records{});
 }
 
-TEST_F(Amounts, RefuseOtherTextWithOneWarning) {
+TEST(Amounts, RefuseOtherTextWithOneWarning) {
   const std::string digits(28, '1');
   const std::tuple<std::string, ZVParseWarning, std::string> cases[] = {
       {"", ZVPW_BADFORMAT, "0/0"},
@@ -78,7 +73,7 @@ TEST_F(Amounts, RefuseOtherTextWithOneWarning) {
   EXPECT_EQ(Amount().ConvertStringToZVPrecisionInteger(nullptr), 0);
 }
 
-TEST_F(Amounts, DerivedTypesApplyTheirOwnRules) {
+TEST(Amounts, DerivedTypesApplyTheirOwnRules) {
   ZVPercent percent;
   ZVPosPrecisionInteger price;
   ZVWideInteger whole;
@@ -100,7 +95,7 @@ TEST_F(Amounts, DerivedTypesApplyTheirOwnRules) {
   EXPECT_EQ(TakeLog(), (Records{{ZVPW_BADFORMAT, "10x"}}));
 }
 
-TEST_F(Amounts, WriteTheShortestText) {
+TEST(Amounts, WriteTheShortestText) {
   Amount longest = Largest() * -1;
   longest.SetDecimal(29);
   const std::pair<Amount, const char*> cases[] = {
@@ -110,7 +105,7 @@ TEST_F(Amounts, WriteTheShortestText) {
   for (const auto& [amount, text] : cases) EXPECT_EQ(Text(amount), text);
 }
 
-TEST_F(Amounts, TakeIntegersAndTextWithoutAmbiguity) {
+TEST(Amounts, TakeIntegersAndTextWithoutAmbiguity) {
   ZVPercent percent(5, 1);
   EXPECT_EQ(Held(percent = 0), "0/0");
   EXPECT_EQ(Held(percent = std::int16_t{INT16_MIN}), "-32768/0");
@@ -124,7 +119,7 @@ TEST_F(Amounts, TakeIntegersAndTextWithoutAmbiguity) {
   static_assert(!std::is_convertible_v<double, Amount>, "`amount * 1.5` must not drop the fraction");
 }
 
-TEST_F(Amounts, RoundDoublesToSixPlacesOrOverflow) {
+TEST(Amounts, RoundDoublesToSixPlacesOrOverflow) {
   const std::pair<double, const char*> cases[] = {
       {-1.25, "-125/2"},          {0.1, "1/1"},
       {1.0000004, "1/0"},         {0, "0/0"},
@@ -142,7 +137,7 @@ TEST_F(Amounts, RoundDoublesToSixPlacesOrOverflow) {
   EXPECT_EQ(Held(Amount() = 0.1f), "1/1");
 }
 
-TEST_F(Amounts, KeepPlacesAndSignsThroughArithmetic) {
+TEST(Amounts, KeepPlacesAndSignsThroughArithmetic) {
   const std::pair<Amount, const char*> cases[] = {
       {Amount("1.23") + Amount("4.5"), "573/2"},
       {Amount(-5) - Amount(-5), "0/0"},
@@ -180,7 +175,7 @@ TEST_F(Amounts, KeepPlacesAndSignsThroughArithmetic) {
   EXPECT_TRUE(Largest() > Amount(INT64_MAX, 29) && Amount(1, 300) < 1 && Amount(0, 300) == 0);
 }
 
-TEST_F(Amounts, NeverTurnAnOverflowIntoANumber) {
+TEST(Amounts, NeverTurnAnOverflowIntoANumber) {
   Amount rescaled = Largest();
   rescaled.Decimal(1);
   for (Amount lost : {Largest() + 1, Largest() * 2, Largest().Mul10(), Largest() / ".1", Largest() / Amount(1, 300),
@@ -196,7 +191,7 @@ TEST_F(Amounts, NeverTurnAnOverflowIntoANumber) {
   }
 }
 
-TEST_F(Amounts, GiveTheirDigitsAsMachineNumbers) {
+TEST(Amounts, GiveTheirDigitsAsMachineNumbers) {
   EXPECT_EQ(Amount("-12.34").GetZVSLong(), -1234);
   EXPECT_EQ(Amount("-12.34").GetZVULong(), 1234u);
   EXPECT_EQ(Amount(INT32_MIN).GetZVSLong(), INT32_MIN);
@@ -218,7 +213,7 @@ TEST_F(Amounts, GiveTheirDigitsAsMachineNumbers) {
   EXPECT_FALSE(Amount("123.456").FitInAFloat());
 }
 
-TEST_F(Amounts, OfferDigitsAndBitsToDerivedClasses) {
+TEST(Amounts, OfferDigitsAndBitsToDerivedClasses) {
   struct Probe : Amount {
     using Amount::Amount, Amount::Bit, Amount::MSD, Amount::RightAlign;
   };
@@ -232,7 +227,7 @@ TEST_F(Amounts, OfferDigitsAndBitsToDerivedClasses) {
   EXPECT_EQ(Held(a) + " " + Held(b), "100/2 1/2");
 }
 
-TEST_F(Amounts, ExportAndImportTheBinaryRecord) {
+TEST(Amounts, ExportAndImportTheBinaryRecord) {
   const Amount amount = Amount(-0x0C0B0A09'08070605, 2) * (1ll << 32) - Amount(0x84030201, 2);
   std::string record(20, '#');
   std::uint16_t length = 0;
@@ -257,7 +252,7 @@ TEST_F(Amounts, ExportAndImportTheBinaryRecord) {
   EXPECT_STREQ(text, "0");
 }
 
-TEST_F(Amounts, AllocateOnlyForTheirBuffers) {
+TEST(Amounts, AllocateOnlyForTheirBuffers) {
   const FailingAllocator allocator(1, FailingAllocator::kFromThenOn);
   Amount amount = Amount("12.5") * 3 / 2;
   EXPECT_FALSE(allocator.HasFailed());

@@ -41,7 +41,6 @@ std::string Readings(const std::function<void(Variant&)>& assign) {
     EXPECT_TRUE(!variant.m_valid || variant.m_kind == kind);
     ++kind;
   }
-  ClearLog();
   return readings;
 }
 
@@ -83,7 +82,6 @@ TEST(Variant, IsSafeToReadAfterAFailedConversion) {
   variant = "abc";
   EXPECT_EQ(variant.SLong(), 0);
   EXPECT_EQ(variant.m_kind, ZVVARIANT_AMOUNT);
-  ClearLog();
 }
 
 TEST(Variant, OwnsItsDataObjectAndAcceptsItsOwnContent) {
@@ -124,7 +122,6 @@ TEST(Variant, LosesNoValueToAConversionWithoutMemory) {
     variant = "text";
     EXPECT_EQ(variant.m_kind, ZVVARIANT_EMPTY);
   }
-  ClearLog();
 }
 
 }  // namespace
