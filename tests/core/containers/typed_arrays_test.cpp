@@ -77,7 +77,7 @@ TEST(ElementArrays, WriteEachValueAsAClosedElementUntilOneFails) {
   using Cell = std::uint16_t;
   EXPECT_EQ((Written<ZVDynamicArrayUShort, Cell>(7, 65535)), "<FI>7</FI><FI>65535</FI>");
   EXPECT_EQ((Written<ZVDynamicArrayDayOfWeek, Cell>(0, 6)), "<FI>MONDAY</FI><FI>SUNDAY</FI>");
-  EXPECT_EQ((Written<ZVDynamicArrayBankAccountType, Cell>(0, 1)), "<FI>CHECKING</FI><FI>SAVINGS</FI>");
+  EXPECT_EQ((Written<ZVDynamicArrayBankAccountType, Cell>(1, 2)), "<FI>CHECKING</FI><FI>SAVINGS</FI>");
   EXPECT_EQ((Written<ZVDynamicArrayBankAccountType2, Cell>(0, 99)), "<FI>CHECKING</FI>2");
   EXPECT_EQ((Written<ZVDynamicArrayService2, Cell>(0, 99)), "<FI>BANKSVC</FI>2");
   EXPECT_EQ((Written<ZVDynamicArrayVelkService, Cell>(4, 5)), "<FI>ACCTINFOSVC</FI>2");
