@@ -2,6 +2,7 @@
 
 // The one header that a host needs.
 
+#include <zvofx/core/builder/builder.h>
 #include <zvofx/core/containers/buffer.h>
 #include <zvofx/core/containers/collection.h>
 #include <zvofx/core/containers/packing.h>
@@ -15,6 +16,7 @@
 #include <zvofx/core/runtime/fire_alarm.h>
 #include <zvofx/core/runtime/guid.h>
 #include <zvofx/core/runtime/thread.h>
+#include <zvofx/core/runtime/utility.h>
 #include <zvofx/core/runtime/version.h>
 #include <zvofx/core/values/ascii.h>
 #include <zvofx/core/values/date_time.h>

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <type_traits>
 
 class ZVBuffer;
 class ZVDataObj;
@@ -17,7 +16,6 @@ class ZVDateTime;
 class ZVPercent;
 class ZVPrecisionInteger;
 class ZVTime;
-enum ZVTagType : std::int32_t;
 
 /// What a build does with a text that is longer than its element allows.
 enum ZVBuildStringOpt : std::int32_t {
@@ -165,7 +163,7 @@ class ZVBuilder {
 
   ZVBuildStatus AddElement(ZVTagID tag, ZVFrequency value) { return AddTagZVFrequency(tag, value); }
 
-  template <class Enumeration, class = std::enable_if_t<std::is_enum_v<Enumeration>>>
+  template <zvofx::WordEnumeration Enumeration>
   ZVBuildStatus AddElement(ZVTagID tag, Enumeration value) {
     return AddWordAsText(tag, zvofx::kWords<Enumeration>, value);
   }
@@ -186,8 +184,6 @@ class ZVBuilder {
   ZVBuildStatus WriteFormatted(const Value& value);
   ZVBuildStatus WriteTag(ZVTagType type, std::string_view name);
   ZVBuildStatus WriteValue(std::string_view text);
-  ZVBuildStatus WriteNumber(std::int64_t value);
-  ZVBuildStatus WriteEscaped(std::string_view text);
   ZVBuildStatus AddWordAsText(ZVTagID tag, const zvofx::Words& words, std::int32_t value);
   ZVBuildStringCrLfOpt ValueLineEnd() const { return m_elemEndTags ? ZVCRLF_NONE : ZVCRLF_NEWLINE; }
 
@@ -196,5 +192,4 @@ class ZVBuilder {
   ZVBuildStringCrLfOpt m_headerLineEnd;
   bool m_elemEndTags;
   bool m_xmlHeader;
-  bool m_refused = false;  ///< The buffer refused a write of this build, whether or not the object passed that on.
 };

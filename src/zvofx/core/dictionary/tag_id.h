@@ -12,6 +12,15 @@ enum ZVTagID : std::int32_t {
 #undef ZV_DOTTED_TAG
 };
 
+/// What the parse engine has read, or what the builder is to write.
+enum ZVTagType : std::int32_t {
+  ZVTT_ERROR = -1,  ///< A start tag whose content cannot be read.
+  ZVTT_START,       ///< The start of an aggregate: a start tag followed by another tag.
+  ZVTT_END,
+  ZVTT_ELEMENT,  ///< A start tag followed by text or a CDATA section.
+  ZVTT_ENDOFDATA,
+};
+
 /// A tag and its name as it stands on the wire.
 struct ZVTagDictionaryEntry {
   ZVTagID id = ZVTAG_NONE;

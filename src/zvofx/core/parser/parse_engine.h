@@ -15,15 +15,6 @@ class ZVDataObj;
 class ZVString;
 enum ZVHeaderTag : std::int32_t;
 
-/// What the engine has read, or what the builder is to write.
-enum ZVTagType : std::int32_t {
-  ZVTT_ERROR = -1,  ///< A start tag whose content cannot be read.
-  ZVTT_START,       ///< The start of an aggregate: a start tag followed by another tag.
-  ZVTT_END,
-  ZVTT_ELEMENT,  ///< A start tag followed by text or a CDATA section.
-  ZVTT_ENDOFDATA,
-};
-
 /// The result of a search for a MIME boundary line.
 enum ZVBoundStatus : std::int32_t { ZVBND_NOTFOUND, ZVBND_FOUND, ZVBND_LAST };
 

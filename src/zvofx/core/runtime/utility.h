@@ -32,10 +32,10 @@ class ZVUtility {
 
   /// `text` must have room for 37 bytes.
   static ZVFlag GenerateTransactionID(char* text) { return ZVGuid::GenerateTransactionID(text); }
-  std::uint16_t GetGUIDClockSequence() const { return ZVGuid().GetGUIDClockSequence(); }
-  void SetGUIDClockSequence(std::uint16_t sequence) { ZVGuid().SetGUIDClockSequence(sequence); }
-  void GetGUIDNode(std::uint16_t* node01, std::uint32_t* node25) const { ZVGuid().GetGUIDNode(node01, node25); }
-  void SetGUIDNode(std::uint16_t node01, std::uint32_t node25) { ZVGuid().SetGUIDNode(node01, node25); }
+  static std::uint16_t GetGUIDClockSequence() { return ZVGuid::GetGUIDClockSequence(); }
+  static void SetGUIDClockSequence(std::uint16_t sequence) { ZVGuid::SetGUIDClockSequence(sequence); }
+  static void GetGUIDNode(std::uint16_t* node01, std::uint32_t* node25) { ZVGuid::GetGUIDNode(node01, node25); }
+  static void SetGUIDNode(std::uint16_t node01, std::uint32_t node25) { ZVGuid::SetGUIDNode(node01, node25); }
 
   static constexpr auto& PackByte = ZVPackByte;
   static constexpr auto& PackShort = ZVPackShort;

@@ -2,6 +2,8 @@
 
 #include <zvofx/core/values/ascii.h>
 
+#include <cstring>
+
 namespace zvofx {
 namespace {
 
@@ -17,7 +19,30 @@ const Entity* FindEntity(Predicate matches) {
   return nullptr;
 }
 
+/// Whether one of the eight characters at `text` is markup. < and > differ in one bit, so one test finds both.
+bool WordHasMarkup(const char* text) {
+  constexpr std::uint64_t kEachByte = 0x0101010101010101;
+  const auto hasZeroByte = [](std::uint64_t bytes) { return (bytes - kEachByte) & ~bytes & kEachByte * 0x80; };
+  std::uint64_t word;
+  std::memcpy(&word, text, sizeof word);
+  return hasZeroByte((word | kEachByte * ('<' ^ '>')) ^ kEachByte * '>') | hasZeroByte(word ^ kEachByte * '&');
+}
+
 }  // namespace
+
+std::size_t FindMarkup(std::string_view text) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  std::size_t at = 0;
+  if (text.size() >= kWord) {
+    const std::size_t lastWord = text.size() - kWord;
+    while (at < lastWord && !WordHasMarkup(&text[at])) at += kWord;
+    if (at >= lastWord && !WordHasMarkup(&text[lastWord])) return text.npos;
+  }
+  for (; at < text.size(); ++at) {
+    if (IsMarkup(text[at])) return at;
+  }
+  return text.npos;
+}
 
 const Entity* EntityAt(std::string_view text) {
   return FindEntity([text](const Entity& entity) {

@@ -34,12 +34,7 @@ const Entity* EntityFor(char character);
 constexpr bool IsMarkup(char c) { return c == '>' || c == '<' || c == '&'; }
 
 /// The position of the first of > < &, or npos.
-constexpr std::size_t FindMarkup(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (IsMarkup(text[i])) return i;
-  }
-  return text.npos;
-}
+std::size_t FindMarkup(std::string_view text);
 
 /// ZVCountMacros of a view.
 std::uint16_t CountMarkup(std::string_view text);
