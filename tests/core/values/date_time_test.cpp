@@ -149,6 +149,15 @@ TEST(DateTimeText, EachTypeReadsItsOwnForm) {
   EXPECT_EQ(DateText(recurring), "20001231120000");
 }
 
+TEST(DateTimeText, FormatDoesNotBypassAHostsWriter) {
+  struct HostTime : ZVTime {
+    ZVFlag GetTimeString(ZVString& out) const override { return out.Assign("1200"); }
+  };
+  char text[ZVTime::kMaxTextLength];
+  EXPECT_EQ(HostTime().Format(text), nullptr);
+  EXPECT_EQ(std::string(text, ZVTime("1200[1]").Format(text)), "120000[1]");
+}
+
 TEST(DateTimeText, OrdinaryValuesNeverAllocate) {
   const std::size_t before = AllocationCount();
   const ZVDateTime value("20061102170000.000[-5:EST]");

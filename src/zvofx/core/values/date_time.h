@@ -183,8 +183,8 @@ class ZVDateTime : public ZVDateTimeBase {
   /// Reads YYYYMMDD and then what ConvertStringToZVTime reads.
   ZVFlag ConvertStringToZVDateTime(const char* text);
 
-  /// GetDateString in place, without a zero byte; answers the end. Null when there is no text, and for a zone name of
-  /// more than five characters, which only GetDateString writes.
+  /// GetDateString in place, without a zero byte; answers the end. Null when there is no text, and where only
+  /// GetDateString can tell: in a derived class, and with a zone name of more than five characters.
   char* Format(char* out) const { return FormatAs(Form::kDate, out); }
 
  protected:

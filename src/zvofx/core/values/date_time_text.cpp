@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -215,7 +216,10 @@ char* ZVDateTimeBase::Write(Form form, char* out) const {
   return withZone ? PutZone(out, f.zoneHours, f.zoneFraction, Name()) : out;
 }
 
-char* ZVDateTimeBase::FormatAs(Form form, char* out) const { return HasLongName() ? nullptr : Write(form, out); }
+char* ZVDateTimeBase::FormatAs(Form form, char* out) const {
+  const bool mayOverrideWriter = typeid(*this) != (form == Form::kDate ? typeid(ZVDateTime) : typeid(ZVTime));
+  return mayOverrideWriter || HasLongName() ? nullptr : Write(form, out);
+}
 
 bool ZVDateTimeBase::WriteString(Form form, ZVString& out) const {
   char small[kMaxTextLength];
