@@ -12,7 +12,9 @@
 #include <zvofx/core/conversion/retirement_enumerations.h>
 #include <zvofx/core/conversion/vendor_enumerations.h>
 #include <zvofx/core/dictionary/dictionary.h>
+#include <zvofx/core/parser/parse_engine.h>
 #include <zvofx/core/parser/parse_log.h>
+#include <zvofx/core/parser/parser.h>
 #include <zvofx/core/runtime/fire_alarm.h>
 #include <zvofx/core/runtime/guid.h>
 #include <zvofx/core/runtime/thread.h>

@@ -39,7 +39,7 @@ class ZVParseEngine {
   /// The dictionary stays the host's. Null brings the built-in one back.
   ZVFlag SetDictionary(const TagDictionary* dictionary);
   /// Call this after writing to the buffer and before reading on; a parser does so when it starts.
-  void Refresh();
+  void Reload();
 
   /// Whether reading has stopped for good: a name, text or part body did not fit a string, or memory ran out.
   bool HasFailed() const { return m_failed; }
@@ -92,9 +92,10 @@ class ZVParseEngine {
   /// A tag, a text or a CDATA section.
   struct ZVTagItemInfo {
     ZvTagItemType kind = ZVTI_NONE;
-    std::uint32_t start = 0;  // Of the name, the text or the section's content.
-    std::uint32_t length = 0;
-    std::uint32_t next = 0;  // Where the following scan begins.
+    std::size_t start = 0;  // Of the name, the text or the section's content.
+    std::size_t length = 0;
+    std::size_t next = 0;      // Where the following scan begins.
+    bool swallowsTag = false;  // A tag that lacks its ">" runs on through the next one.
   };
 
   /// What is known about m_text.
@@ -103,21 +104,22 @@ class ZVParseEngine {
     zvofx::EndTagIndex endTags;
   };
 
-  void Load();
-  void CopyThroughGetCh();
+  std::string_view CopyThroughGetCh();
   void SetEnd(std::size_t end);
-  std::size_t SkipWhiteSpaces(std::size_t position) const;
+  std::size_t SkipWhiteSpaces(std::size_t position, std::size_t end = zvofx::kNotFound) const;
   std::string_view TextOf(const ZVTagItemInfo& item) const { return {m_all.data() + item.start, item.length}; }
   bool Deliver(std::string_view source, ZVString& target);
   bool Fits(std::size_t length, const ZVTagDictionaryEntry& owner = {});
 
   ZVTagItemInfo ReadItem(std::size_t position);
-  ZVTagItemInfo ReadText(ZvTagItemType kind, std::size_t start, std::size_t from) const;
+  std::size_t NextMarkup(std::size_t position) const;
+  std::string_view TextUpTo(std::size_t start, std::size_t end) const;
   ZVTagItemInfo ReadTag(ZvTagItemType kind, std::size_t start) const;
   ZVTagItemInfo ReadCDATA(std::size_t bang);
   std::size_t FindCommentEnd(std::size_t bang);
   ZvTagItemType NextTagType();
   bool GetZvTagItem();
+  void MakeCurrent(const ZVTagItemInfo& item);
   bool GetTagData(const ZVTagDictionaryEntry& owner, ZVString& text);
   const ZVTagDictionaryEntry* LookUpCurrentTag();
   std::string_view Loggable(const ZVTagItemInfo& item) const;
@@ -135,7 +137,6 @@ class ZVParseEngine {
   const ZVBuffer& m_buffer;
   const TagDictionary* m_dictionary;
   std::unique_ptr<ZVBuffer> m_copy;  // What a derived buffer's GetCh gave.
-  std::string_view m_loaded;         // The buffer's storage when m_all was taken from it.
   std::string_view m_all;            // Up to the first zero byte.
   std::string_view m_text;           // m_all, up to the end of the current MIME part.
   Searches m_searches;
@@ -145,6 +146,7 @@ class ZVParseEngine {
   std::size_t m_headerPosition = 0;
   std::size_t m_instructionEnd = zvofx::kNotFound;  // Of the processing instruction that holds the header position.
   std::size_t m_scanPosition = 0;
+  bool m_cutAtZeroByte = false;
   bool m_inPart = false;
   bool m_mayBeSecret = false;
   bool m_failed = false;

@@ -98,7 +98,9 @@ class ZVSimpleParser : public ZVParser {
  private:
   ZVParseStatus ReadBody(ZVParseEngine& engine);
   ZVParseStatus ReadStartTag(ZVParseEngine& engine, const ZVTagDictionaryEntry& entry);
-  ZVParseStatus ReadElement(const ZVTagDictionaryEntry& entry, const ZVString& text);
+  ZVParseStatus ReadElement(const ZVTagDictionaryEntry& entry, ZVString& text, bool secret);
+  ZVParseStatus Report(ZVParseWarning warning, const ZVTagDictionaryEntry& entry, const ZVString& text,
+                       ZVParseStatus status);
 
   ZVParseEngine* m_installedEngine = nullptr;
   const ZVParseEngine* m_runningEngine = nullptr;

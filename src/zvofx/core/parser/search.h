@@ -24,6 +24,11 @@ class Finder {
     return m_found;
   }
 
+  /// As In, but the position behind what is found.
+  std::size_t Behind(std::string_view text, std::size_t from) {
+    return In(text, from) == kNotFound ? kNotFound : m_found + m_wanted.size();
+  }
+
  private:
   std::string_view m_wanted;
   std::size_t m_from = kNotFound;
@@ -35,7 +40,7 @@ class EndTagIndex {
  public:
   /// Starts over, with room for `count` tags of `text`. False, with the fire alarm raised, when memory runs out.
   bool Reserve(std::string_view text, std::size_t count);
-  void Add(std::uint32_t start, std::uint32_t length) { m_names[m_count++] = {start, length}; }
+  void Add(std::size_t start, std::size_t length);
   void Sort();
 
   bool IsBuilt() const { return m_names != nullptr; }

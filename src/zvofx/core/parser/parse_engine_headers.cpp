@@ -1,0 +1,211 @@
+// The engine's header position: header lines, the XML prolog and MIME parts.
+
+#include <zvofx/core/conversion/data_conversion.h>
+#include <zvofx/core/parser/parse_engine.h>
+#include <zvofx/core/runtime/warning.h>
+#include <zvofx/core/values/ascii.h>
+#include <zvofx/core/values/string.h>
+#include <zvofx/framework/data_object.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using zvofx::kNotFound;
+
+constexpr auto kUnknownHeader = static_cast<ZVHeaderTag>(-1);
+constexpr std::size_t kMaxBoundaryLength = 71;
+constexpr std::string_view kDashes = "--";
+
+std::string_view Between(std::string_view text, std::size_t start, std::size_t end) {
+  return text.substr(start, end - start);
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && zvofx::IsWhiteSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && zvofx::IsWhiteSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::size_t FindIgnoringCase(std::string_view text, std::string_view word) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (zvofx::EqualsIgnoringCase(text.substr(at, word.size()), word)) return at;
+  }
+  return kNotFound;
+}
+
+/// Where the dashes of the next boundary line stand. Only the first dash of each line can open one.
+std::size_t FindDelimiter(std::string_view text, std::string_view boundary, std::size_t position) {
+  if (boundary.empty()) return kNotFound;
+  for (; (position = text.find('-', position)) != kNotFound; position = text.find('\n', position)) {
+    const std::string_view rest = text.substr(position);
+    if (rest.starts_with(kDashes) && rest.substr(kDashes.size()).starts_with(boundary)) break;
+  }
+  return position;
+}
+
+}  // namespace
+
+void ZVParseEngine::SetHeaderPosition(std::size_t position) { m_scanPosition = m_headerPosition = position; }
+
+ZVFlag ZVParseEngine::DeliverHeader(std::string_view nameText, std::string_view valueText, ZVHeaderTag& tag,
+                                    ZVString& value, ZVString* name) {
+  ZVString ownName;
+  if (!name) name = &ownName;
+  if (!Deliver(Trimmed(nameText), *name) || !Deliver(valueText, value)) return 0;
+  if (!ZVDataConversion::StringToHeaderTag(*name, tag)) tag = kUnknownHeader;
+  return 1;
+}
+
+/// The position behind the comment or "<!...>" at `open`. Any other markup, and a declaration that runs into another
+/// tag, belongs to the body.
+std::size_t ZVParseEngine::FindDeclarationEnd(std::size_t open) {
+  if (!m_text.substr(open).starts_with("<!")) return kNotFound;
+  if (const std::size_t end = FindCommentEnd(open + 1); end != kNotFound) return end;
+  const std::size_t close = m_text.find_first_of("<>", open + 1);
+  return close != kNotFound && m_text[close] == '>' ? close + 1 : kNotFound;
+}
+
+ZVFlag ZVParseEngine::GetHeader(ZVHeaderTag& tag, ZVString& value, ZVString* name) {
+  if (name) name->Assign({});
+  while (!m_failed) {
+    const std::size_t start = m_headerPosition;
+    const std::size_t lineEnd =
+        std::min(m_searches.lineFeed.In(m_text, start), m_searches.carriageReturn.In(m_text, start));
+    if (lineEnd == kNotFound) return 0;
+    std::size_t next = lineEnd + (m_text.substr(lineEnd).starts_with("\r\n") ? 2 : 1);
+    if (SkipWhiteSpaces(start, lineEnd) == lineEnd) {
+      SetHeaderPosition(next);
+      return 0;
+    }
+
+    const std::size_t colon = m_searches.colon.In(m_text, start);
+    if (colon == kNotFound) return 0;
+    const std::size_t textEnd = std::min(lineEnd, m_searches.markup.In(m_text, start));
+    if (textEnd < lineEnd) {
+      const std::size_t declarationEnd = FindDeclarationEnd(textEnd);
+      if (declarationEnd == kNotFound) return 0;
+      next = colon < textEnd ? std::max(next, declarationEnd) : declarationEnd;
+    }
+    SetHeaderPosition(next);
+    if (colon < textEnd) {
+      return DeliverHeader(Between(m_text, start, colon), Trimmed(Between(m_text, colon + 1, textEnd)), tag, value,
+                           name);
+    }
+  }
+  return 0;
+}
+
+ZVFlag ZVParseEngine::IsXML() const {
+  const std::size_t open = m_text.find('<', FileStart());
+  return open < m_text.size() && m_text.substr(0, open + 2).find('?', FileStart()) == open + 1;
+}
+
+/// Moves behind the name of the processing instruction that the next markup, comments aside, opens.
+bool ZVParseEngine::EnterInstruction() {
+  std::size_t open = m_text.find('<', m_headerPosition);
+  while (open != kNotFound && !m_text.substr(open).starts_with("<?")) {
+    open = m_text.find('<', FindCommentEnd(open + 1));
+  }
+  if (open == kNotFound) return false;
+
+  m_instructionEnd = std::min(m_text.find_first_of("<>", open + 1), m_text.size());
+  while (open < m_instructionEnd && !zvofx::IsWhiteSpace(m_text[open])) ++open;
+  SetHeaderPosition(open);
+  return true;
+}
+
+void ZVParseEngine::LeaveInstruction() {
+  const std::size_t end = std::exchange(m_instructionEnd, kNotFound);
+  if (end != kNotFound) SetHeaderPosition(SkipWhiteSpaces(m_text.substr(end).starts_with('>') ? end + 1 : end));
+}
+
+ZVFlag ZVParseEngine::GetXMLHeader(ZVHeaderTag& tag, ZVString& value, ZVString* name) {
+  if (name) name->Assign({});
+  if (m_failed || (m_instructionEnd == kNotFound && !EnterInstruction())) return 0;
+
+  const std::string_view instruction = m_text.substr(0, m_instructionEnd);
+  const std::size_t start = m_headerPosition;
+  const std::size_t equals = instruction.find('=', start);
+  const std::size_t open = instruction.find('"', equals);
+  const std::size_t close = open == kNotFound ? kNotFound : instruction.find('"', open + 1);
+  if (close == kNotFound) {
+    LeaveInstruction();
+    return 0;
+  }
+  SetHeaderPosition(close + 1);
+  return DeliverHeader(Between(m_text, start, equals), Between(m_text, open + 1, close), tag, value, name);
+}
+
+ZVFlag ZVParseEngine::SkipXMLversion(ZVDataObj* root, ZVHeaderTag& tag, ZVString& value, ZVString* name) {
+  m_instructionEnd = kNotFound;
+  SetHeaderPosition(FileStart());
+  if (!GetXMLHeader(tag, value, name)) return 0;
+
+  bool met = tag == ZVHEADERTAG_ENCODING;
+  if (tag == ZVHEADERTAG_VERSION) {
+    while (GetXMLHeader(tag, value, name)) {
+      if (!root || (tag != ZVHEADERTAG_ENCODING && tag != ZVHEADERTAG_STANDALONE)) continue;
+      root->HandleHeader(tag, value, name);
+      met = true;
+    }
+  }
+  LeaveInstruction();
+  return met;
+}
+
+ZVFlag ZVParseEngine::GetMIMEBoundary(const ZVString& contentType, ZVString& boundary) {
+  std::string_view text = contentType.View();
+  const std::size_t equals = text.find('=', FindIgnoringCase(text, "boundary"));
+  if (FindIgnoringCase(text, "multipart") != 0 || equals == kNotFound) return 0;
+  text.remove_prefix(equals + 1);
+  if (text.starts_with('"')) text.remove_prefix(1);
+  return boundary.Assign(text.substr(0, std::min(text.find_first_of("\" \t\r\n"), kMaxBoundaryLength)));
+}
+
+ZVBoundStatus ZVParseEngine::FindMIMEBoundary(const ZVString& boundary, std::int32_t& position) const {
+  const auto start = static_cast<std::size_t>(position);
+  if (m_all.find('\n', start) == kNotFound) return ZVBND_NOTFOUND;
+  const std::size_t delimiter = FindDelimiter(m_all, boundary.View(), start);
+  if (delimiter == kNotFound) return ZVBND_NOTFOUND;
+
+  std::size_t end = delimiter + kDashes.size() + boundary.View().size();
+  const bool last = m_all.substr(end).starts_with(kDashes);
+  if (last) end += kDashes.size();
+  const std::size_t lineFeed = m_all.find('\n', end);
+  position = static_cast<std::int32_t>(lineFeed == kNotFound ? end : lineFeed + 1);
+  return last ? ZVBND_LAST : ZVBND_FOUND;
+}
+
+ZVBoundStatus ZVParseEngine::FindMIMEBoundary(const ZVString& boundary) {
+  std::int32_t position = GetHeaderPos();
+  const ZVBoundStatus status = FindMIMEBoundary(boundary, position);
+  if (status == ZVBND_NOTFOUND) return status;
+
+  SetHeaderPosition(static_cast<std::size_t>(position));
+  m_inPart = status == ZVBND_FOUND;
+  SetEnd(m_inPart ? FindDelimiter(m_all, boundary.View(), m_headerPosition) : kNotFound);
+  return status;
+}
+
+ZVMIMEType ZVParseEngine::GetFileType(const ZVString* contentType) const {
+  if (!contentType || FindIgnoringCase(contentType->View(), "x-ofx") == kNotFound) return ZVMT_OTHER;
+  // A tag outweighs the same letters in a name or a password.
+  constexpr std::pair<std::string_view, ZVMIMEType> kSigns[] = {
+      {"<SONRS", ZVMT_OFXRS}, {"<SONRQ", ZVMT_OFXRQ}, {"SONRS", ZVMT_OFXRS}, {"SONRQ", ZVMT_OFXRQ}};
+  for (const auto& [sign, type] : kSigns) {
+    if (FindIgnoringCase(m_text.substr(m_headerPosition), sign) != kNotFound) return type;
+  }
+  return ZVMT_OTHER;
+}
+
+ZVFlag ZVParseEngine::GetMIMEBody(const ZVString& boundary, ZVString& body) {
+  const std::size_t delimiter = FindDelimiter(m_all, boundary.View(), m_headerPosition);
+  if (delimiter != kNotFound) return Deliver(Between(m_all, m_headerPosition, delimiter), body);
+  if (m_cutAtZeroByte) {
+    zvofx::Warn(ZVPW_BADFORMAT);
+    m_failed = true;
+  }
+  return 0;
+}

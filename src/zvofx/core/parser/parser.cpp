@@ -1,0 +1,266 @@
+#include <zvofx/core/parser/parser.h>
+
+#include <zvofx/core/parser/parse_engine.h>
+#include <zvofx/core/parser/parse_log.h>
+#include <zvofx/core/runtime/fire_alarm.h>
+#include <zvofx/core/runtime/utility.h>
+#include <zvofx/core/values/string.h>
+#include <zvofx/framework/data_object.h>
+#include <zvofx/framework/factory.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+ZVParseLogger* Log() { return ZVParseLogger::TheZVParseLogger(); }
+
+void BindLog(const ZVBuffer* buffer, const ZVParser* parser) {
+  if (ZVParseLogger* log = Log()) {
+    log->SetBuffer(buffer);
+    log->SetParser(parser);
+  }
+}
+
+/// Binds parser and log to the text while it lives, also when a host's handler throws.
+class Binding {
+ public:
+  Binding(const ZVBuffer& buffer, const ZVParser& parser, const ZVParseEngine& engine, const ZVParseEngine*& running)
+      : m_running(running) {
+    m_running = &engine;
+    BindLog(&buffer, &parser);
+  }
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+  ~Binding() {
+    m_running = nullptr;
+    BindLog(nullptr, nullptr);
+  }
+
+ private:
+  const ZVParseEngine*& m_running;
+};
+
+using HeaderReader = ZVFlag (ZVParseEngine::*)(ZVHeaderTag&, ZVString&, ZVString*);
+
+ZVParseStatus ReadHeaderBlock(ZVParseEngine& engine, HeaderReader read, ZVDataObj& file) {
+  ZVHeaderTag tag{};
+  ZVString value;
+  ZVString name;
+  while ((engine.*read)(tag, value, &name)) {
+    if (const ZVParseStatus status = file.HandleHeader(tag, value, &name); status != ZVPS_OK) return status;
+  }
+  return engine.HasFailed() ? ZVPS_NOTHANDLED : ZVPS_OK;
+}
+
+ZVParseStatus ReadXMLProlog(ZVParseEngine& engine, ZVDataObj& root) {
+  ZVHeaderTag tag{};
+  ZVString value;
+  ZVString name;
+  engine.SkipXMLversion(&root, tag, value, &name);
+  return ReadHeaderBlock(engine, &ZVParseEngine::GetXMLHeader, root);
+}
+
+/// HTTP-like headers and a blank line may stand before the OFX headers.
+ZVParseStatus ReadSGMLHeaders(ZVParseEngine& engine, ZVDataObj& root) {
+  const ZVParseStatus status = ReadHeaderBlock(engine, &ZVParseEngine::GetHeader, root);
+  return status == ZVPS_OK ? ReadHeaderBlock(engine, &ZVParseEngine::GetHeader, root) : status;
+}
+
+ZVParseStatus ReadHeaders(ZVParseEngine& engine, ZVDataObj& root) {
+  const ZVFlag xml = engine.IsXML();
+  const ZVParseStatus status = xml ? ReadXMLProlog(engine, root) : ReadSGMLHeaders(engine, root);
+  const bool isOFXFile = root.GetType() == ZVTAG_OFXFILERQ || root.GetType() == ZVTAG_OFXFILERS;
+  return status == ZVPS_OK && isOFXFile && !root.ValidateHeaders(xml) ? ZVPS_NOTHANDLED : status;
+}
+
+void CheckRequiredTags(ZVDataObj* object) {
+  ZVTagID missing = ZVTAG_NONE;
+  if (!ZVUtility::AllRequiredPresent(&object, &missing)) zvofx::Warn(ZVPW_MISSINGTAG, {}, {}, missing, object);
+}
+
+/// Blots out whatever a handler has quoted, in the records from `first` on, of the credential that it was given.
+void HideSecret(const ZVParser& parser, std::uint16_t first, const ZVTagDictionaryEntry& entry) {
+  for (std::uint16_t index = first; index < parser.GetNumberParseExceptions(); ++index) {
+    ZVParseException* record = parser.GetParseException(index);
+    if (record && record->text != "Password too long") record->text.Clear('*');
+    if (record && record->context != entry.name) record->context.Clear('*');
+  }
+}
+
+}  // namespace
+
+ZVParser::ZVParser() {
+  EnableLogging(1);
+  if (Log()) Log()->DeleteAll();
+}
+
+ZVParseStatus ZVParser::Parse(ZVBuffer*, ZVDataObj* root, ZVFlag) {
+  if (!root) return ZVPS_NOOBJECT;
+  m_depth = 0;
+  MakeCurrent(*root);
+  return ZVPS_OK;
+}
+
+void ZVParser::MakeCurrent(ZVDataObj& object) {
+  m_current = {&object, {}};
+  object.GetArrayOfValidTags(m_current.validTags);
+  object.SetupForParsing(this);
+}
+
+ZVFlag ZVParser::PushObject(ZVDataObj* object) {
+  if (!object || m_depth == kMaxDepth) return 0;
+  m_frames[m_depth++] = m_current;
+  MakeCurrent(*object);
+  return 1;
+}
+
+ZVFlag ZVParser::PopObject() {
+  if (m_depth == 0) return 0;
+  m_current = m_frames[--m_depth];
+  if (m_current.object) m_current.object->SetupForParsing(this);
+  return 1;
+}
+
+ZVFlag ZVParser::SetValidTags(const ZVArrayOfTags& tags) {
+  m_current.validTags = tags;
+  return 1;
+}
+
+ZVFlag ZVParser::IsValidTag(ZVTagID tag) {
+  if (!m_current.validTags.entries) return 1;
+  return std::ranges::any_of(m_current.validTags, [&](const ZVTagEntry& entry) {
+    return entry.tag == tag && m_current.object && (entry.mask & m_current.object->GetMsgSetVersion()) != 0;
+  });
+}
+
+std::uint16_t ZVParser::GetNumberParseExceptions() const { return Log() ? Log()->Entries() : 0; }
+
+ZVParseException* ZVParser::GetParseException(std::uint16_t index) const { return Log() ? Log()->Get(index) : nullptr; }
+
+ZVFlag ZVParser::AppendParseException(ZVParseException* record) {
+  if (Log()) return Log()->AppendParseException(record);
+  delete record;
+  return 0;
+}
+
+ZVFlag ZVParser::AppendParseException(ZVParseWarning warning, const ZVString& text, const ZVString& context,
+                                      ZVTagID tag, ZVDataObj* object) {
+  return Log() && Log()->AppendParseException(warning, text, context, static_cast<std::uint16_t>(tag), object);
+}
+
+ZVFlag ZVParser::CopyExceptionListTo(ZVParseLogger* log) const { return log && Log() && log->DeepCopyFrom(Log()); }
+
+void ZVParser::EnableLogging(ZVFlag enabled) {
+  if (Log()) Log()->EnableLogging(enabled);
+}
+
+ZVFlag ZVParser::GetAnyParseExceptionsLogged() const { return Log() && Log()->GetAnyParseExceptionsLogged(); }
+
+ZVFlag ZVSimpleParser::SetParseTable(const ZVTagDictionaryEntry*) { return 1; }
+
+ZVFlag ZVSimpleParser::SetParseEngine(ZVParseEngine* engine) {
+  m_installedEngine = engine;
+  return 1;
+}
+
+std::uint32_t ZVSimpleParser::GetScanPosition() const {
+  return m_runningEngine ? m_runningEngine->GetScanPosition() : 0;
+}
+
+ZVParseStatus ZVSimpleParser::Parse(ZVBuffer* buffer, ZVDataObj* root, ZVFlag checkRequired) {
+  return Run(buffer, root, checkRequired, &ZVSimpleParser::ReadFile);
+}
+
+ZVParseStatus ZVSimpleParser::Run(ZVBuffer* buffer, ZVDataObj* root, ZVFlag checkRequired, Reader read) {
+  m_objectWithError = nullptr;
+  if (!buffer || !root) return ZVPS_NOOBJECT;
+  ZVSetFireAlarm(ZVFA_NONE);
+  if (Log()) Log()->DeleteAll();
+
+  std::optional<ZVParseEngine> ownEngine;
+  if (m_installedEngine) m_installedEngine->Reload();
+  ZVParseEngine& engine = m_installedEngine ? *m_installedEngine : ownEngine.emplace(*buffer);
+  if (ZVGetFireAlarm() != ZVFA_NONE) return ZVPS_NOOBJECT;
+
+  const Binding binding(*buffer, *this, engine, m_runningEngine);
+  ZVParseStatus status = (this->*read)(engine, *root, checkRequired);
+  const bool outOfMemory = ZVGetFireAlarm() != ZVFA_NONE;
+  if (status == ZVPS_OK && GetAnyParseExceptionsLogged()) status = ZVPS_WARNINGS;
+  if (!m_objectWithError && (outOfMemory || status == ZVPS_WARNINGS)) m_objectWithError = root;
+  return outOfMemory ? ZVPS_NOOBJECT : status;
+}
+
+ZVParseStatus ZVSimpleParser::ReadFile(ZVParseEngine& engine, ZVDataObj& root, ZVFlag checkRequired) {
+  ZVParser::Parse(nullptr, &root);
+  ZVParseStatus status = ReadHeaders(engine, root);
+  if (status == ZVPS_OK) status = ReadBody(engine);
+  if (status != ZVPS_OK && status != ZVPS_NOOBJECT) m_objectWithError = GetCurrentObj();
+  if (checkRequired) CheckRequiredTags(&root);
+  return ZVGetFireAlarm() == ZVFA_NONE ? status : ZVPS_NOOBJECT;
+}
+
+ZVParseStatus ZVSimpleParser::ReadHeaderLines(ZVParseEngine& engine, ZVDataObj& file) {
+  return ReadHeaderBlock(engine, &ZVParseEngine::GetHeader, file);
+}
+
+ZVParseStatus ZVSimpleParser::ReadBody(ZVParseEngine& engine) {
+  engine.ResetToEndOfHeader();
+  ZVTagDictionaryEntry entry;
+  ZVString text;
+  ZVTagID openElement = ZVTAG_NONE;  // Its end tag is optional.
+  ZVParseStatus status = ZVPS_OK;
+  while (status == ZVPS_OK) {
+    const ZVTagType event = engine.GetZVTag(entry, text);
+    switch (event) {
+      case ZVTT_START: status = ReadStartTag(engine, entry); break;
+      case ZVTT_ELEMENT: status = ReadElement(entry, text, engine.MayBeSecret() || zvofx::IsSecret(entry.id)); break;
+      case ZVTT_END:
+        if (entry.id != openElement) status = GetCurrentObj()->HandleTagEnd(&entry);
+        if (entry.id == ZVTAG_OFX) return status;
+        break;
+      case ZVTT_ENDOFDATA: return IsInsideAggregate() || engine.HasFailed() ? ZVPS_NOTHANDLED : ZVPS_OK;
+      default: return Report(ZVPW_UNKNOWNTAG, entry, {}, ZVPS_NOTHANDLED);
+    }
+    openElement = event == ZVTT_ELEMENT ? entry.id : ZVTAG_NONE;
+  }
+  return status;
+}
+
+ZVParseStatus ZVSimpleParser::ReadStartTag(ZVParseEngine& engine, const ZVTagDictionaryEntry& entry) {
+  const bool valid = IsValidTag(entry.id);
+  const ZVParseStatus status = valid ? GetCurrentObj()->HandleTagStart(&entry) : ZVPS_OK;
+  if (!valid || status != ZVPS_OK) zvofx::Warn(ZVPW_INVALIDAGG, {}, zvofx::ViewOf(entry.name), entry.id);
+  if (!valid) engine.SkipCurrentTag();
+  return status;
+}
+
+ZVParseStatus ZVSimpleParser::ReadElement(const ZVTagDictionaryEntry& entry, ZVString& text, bool secret) {
+  const std::uint16_t earlierRecords = secret ? GetNumberParseExceptions() : 0;
+  const bool valid = IsValidTag(entry.id);
+  const ZVParseStatus status = valid ? GetCurrentObj()->HandleTagElement(&entry, text) : ZVPS_OK;
+  if (secret) {
+    // Not Clear, whose time is that of the longest text so far.
+    std::fill_n(text.LockBuffer(0), text.GetStrLength(), '*');
+    HideSecret(*this, earlierRecords, entry);
+  }
+  return valid && status == ZVPS_OK ? ZVPS_OK : Report(ZVPW_INVALIDELEM, entry, text, status);
+}
+
+/// Logs a record made by the factory, and answers `status` unless there is none.
+ZVParseStatus ZVSimpleParser::Report(ZVParseWarning warning, const ZVTagDictionaryEntry& entry, const ZVString& text,
+                                     ZVParseStatus status) {
+  ZVDataObjFactory* factory = ZVDataObj::GetFactory();
+  ZVParseException* record = factory ? factory->NewParseException() : nullptr;
+  if (!record) {
+    ZVSetFireAlarm(ZVFA_NOMEMORY);
+    return ZVPS_NOOBJECT;
+  }
+  record->warning = warning;
+  record->text = text;
+  record->context = entry.name;
+  record->tag = static_cast<std::uint16_t>(entry.id);
+  record->object = GetCurrentObj();
+  AppendParseException(record);
+  return status;
+}
