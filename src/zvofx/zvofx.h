@@ -28,3 +28,11 @@
 #include <zvofx/core/values/string.h>
 #include <zvofx/core/values/variant.h>
 #include <zvofx/framework/data_object.h>
+#include <zvofx/framework/factory.h>
+#include <zvofx/framework/status.h>
+#include <zvofx/framework/trans_base.h>
+#include <zvofx/msgsets/banking/currency.h>
+#include <zvofx/msgsets/banking/payee.h>
+#include <zvofx/msgsets/banking/statement.h>
+#include <zvofx/msgsets/signon/account.h>
+#include <zvofx/msgsets/signon/sign_on.h>

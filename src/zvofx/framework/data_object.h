@@ -5,7 +5,9 @@
 #include <zvofx/core/types.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 class ServerImpl;
 class ZVBuilder;
@@ -14,57 +16,147 @@ class ZVParser;
 class ZVString;
 enum ZVHeaderTag : std::int32_t;
 
-/// The base of every aggregate and file: all that builder and parser know of them.
+namespace zvofx {
+struct Schema;
+}
+
+/// The base of every aggregate and file, and all that builder and parser know of them.
+///
+/// An object has a tag (its type), a message-set version, and a mark for each valid tag that says whether the element
+/// or child is present. Only tags that apply to the version can be marked, and none applies to version 0, which an
+/// object has until the factory, a parse or the host gives it another.
+///
+/// The operations work from the field lines of the object's class (fields.h). A class without any has no tags and no
+/// children, and may override the operations by hand instead.
 class ZVDataObj {
  public:
-  explicit ZVDataObj(std::uint16_t version = 0) : m_version(version) {}
+  ZVDataObj() = default;
+  explicit ZVDataObj(std::uint16_t version) : m_version(version) {}
   ZVDataObj(const ZVDataObj&) = delete;
   ZVDataObj& operator=(const ZVDataObj&) = delete;
-  virtual ~ZVDataObj();
+  virtual ~ZVDataObj() = default;
+
+  // Identity.
+
+  virtual ZVTagID GetType() const;
+  virtual void SetType(ZVTagID type);
+  /// A set of bits: 1 for version 1, 2 for version 2, 0xFFFF for every version.
+  virtual std::uint16_t GetMsgSetVersion() const;
+  virtual ZVFlag SetMsgSetVersion(std::uint16_t version);
+  /// The version that the object's own tag ends in, or 0. Bill presentment counts as version 2.
+  virtual std::uint16_t GetMsgSetVersionFromTag() const;
+
+  // Marks.
+
+  /// Answers 0 when the tag does not apply to the object's version.
+  ZVFlag SetTag(ZVTagID tag);
+  /// Logs ZVPW_UNKNOWNTAG and answers 0 when the tag does not apply to the object's version.
+  ZVFlag ClearTag(ZVTagID tag);
+  /// Whether the tag applies and is marked. A getter's answer means something only then.
+  ZVFlag ValidateTag(ZVTagID tag) const;
+  virtual ZVFlag IsValidTag(ZVTagID tag) const;
+  virtual ZVFlag GetArrayOfValidTags(ZVArrayOfTags& tags) const;
+  virtual ZVFlag AnyValidPresent();
+  virtual ZVFlag OneValidPresent();
+
+  // Completeness of this object alone; ZVUtility checks a tree.
+
+  virtual ZVFlag GetArrayOfRequiredTags(ZVArrayOfTags& tags) const;
+  virtual ZVFlag IsTagRequired(ZVTagID tag);
+  /// Whether every required tag is present and the class's rules on alternatives hold. An empty list is not present.
+  virtual ZVFlag AllRequiredPresent();
+  /// Called with its own last answer, starting from 0, it lists the missing tags and then answers 0.
+  virtual ZVTagID GetFirstMissingRequiredTag(ZVTagID after = ZVTAG_NONE);
+
+  // Children, which the object owns.
+
+  /// Null for an empty slot.
+  virtual ZVDataObj* GetChild(std::uint16_t index) const;
+  /// Stops at 65,535; ForEachChild goes on.
+  virtual std::uint16_t GetNumberOfChildren() const;
+  /// Visits the children in the order of GetChild, until a visit answers false. Answers whether none did.
+  ZVFlag ForEachChild(bool (*visit)(ZVDataObj* child, void* context), void* context) const;
+  template <class Visitor>
+  ZVFlag ForEachChild(Visitor visit) const {
+    return ForEachChild(
+        [](ZVDataObj* child, void* context) -> bool { return (*static_cast<Visitor*>(context))(child); }, &visit);
+  }
+
+  /// Hooks for a host's own classes. The first calls itself on every child, and both answer 1.
+  virtual ZVFlag ProcessResponse();
+  virtual ZVFlag ProcessRequest(const ServerImpl* server);
+
+  // Copying.
+
+  /// Makes this object equal to `source`, with children of its own from the factory. Between a class and its base, the
+  /// fields that both have are copied. Answers 0 and changes nothing for null and for an unrelated class; answers 0
+  /// and leaves a partial copy when memory runs out.
+  ///
+  /// Each class adds an overload for itself that calls the one of its base, so a host may override any of them.
+  virtual ZVFlag DeepCopyFrom(ZVDataObj* source);
+  ZVFlag DeepCopyFrom(const ZVDataObj* source);
+  ZVFlag DeepCopyFrom(std::nullptr_t) { return 0; }
+  /// Copies marks, type, version and the link to the parser.
+  ZVFlag CopyBaseMembersFrom(const ZVDataObj* source);
+
+  // Writing.
+
+  /// Writes the content, without the object's own tags.
+  virtual ZVBuildStatus Build(ZVBuilder* builder) const;
+  /// Writes start tag, content and end tag. Without a tag, the object's own is used.
+  virtual ZVBuildStatus BuildObject(ZVBuilder* builder, ZVTagID tag = ZVTAG_NONE) const;
+
+  // Reading. Any answer but ZVPS_OK ends the parse.
 
   virtual ZVParseStatus SetupForParsing(ZVParser* parser);
+  virtual ZVParseStatus HandleHeader(ZVHeaderTag tag, const ZVString& value, ZVString* name);
+  /// Whether the headers that a file was given let the parse go on.
+  virtual ZVFlag ValidateHeaders(ZVFlag xml) const;
   virtual ZVParseStatus HandleTagStart(const ZVTagDictionaryEntry* entry);
   virtual ZVParseStatus HandleTagElement(const ZVTagDictionaryEntry* entry, const char* text);
   virtual ZVParseStatus HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text);
   virtual ZVParseStatus HandleTagEnd(const ZVTagDictionaryEntry* entry);
-  virtual ZVParseStatus HandleHeader(ZVHeaderTag tag, const ZVString& value, ZVString* name);
+  /// Gives a new child its tag and this object's version, marks the tag, and has the parser fill the child.
   virtual ZVParseStatus PushAndSetObject(ZVDataObj* child, ZVTagID tag);
+  /// Whether a parse has ever reached the object, or the one that it is a copy of.
+  bool HasParser() const { return m_parser != nullptr; }
+  /// Tells a child which object it was parsed or copied into, before it gets its content.
+  virtual void JoinParent(ZVDataObj& parent);
 
-  virtual ZVBuildStatus Build(ZVBuilder* builder) const;
-  virtual ZVBuildStatus BuildObject(ZVBuilder* builder, ZVTagID tag = ZVTAG_NONE) const;
+  // The process.
 
-  virtual ZVFlag GetArrayOfValidTags(ZVArrayOfTags& tags) const;
-  virtual ZVFlag GetArrayOfRequiredTags(ZVArrayOfTags& tags) const;
-  virtual ZVFlag AllRequiredPresent();
-  virtual ZVTagID GetFirstMissingRequiredTag(ZVTagID after = ZVTAG_NONE);
-  virtual ZVFlag IsValidTag(ZVTagID tag) const;
-  virtual ZVFlag IsTagRequired(ZVTagID tag);
-  virtual ZVFlag AnyValidPresent();
-  virtual ZVFlag OneValidPresent();
-  ZVFlag SetTag(ZVTagID tag);
-  ZVFlag ClearTag(ZVTagID tag);
-  ZVFlag ValidateTag(ZVTagID tag) const;
-
-  virtual ZVFlag SetMsgSetVersion(std::uint16_t version);
-  virtual std::uint16_t GetMsgSetVersion() const;
-  virtual std::uint16_t GetMsgSetVersionFromTag() const;
-  virtual ZVTagID GetType() const;
-  virtual void SetType(ZVTagID type);
-
-  virtual ZVDataObj* GetChild(std::uint16_t index) const;
-  virtual std::uint16_t GetNumberOfChildren() const;
-  virtual ZVFlag ProcessResponse();
-  virtual ZVFlag ProcessRequest(const ServerImpl* server);
-
-  ZVFlag CopyBaseMembersFrom(const ZVDataObj* source);
-
+  /// The factory that makes every child. Never null; the default one makes objects of version 1.
   static ZVDataObjFactory* GetFactory();
+  /// The factory stays the host's, and null brings the default one back. No other thread may be using the library.
   static ZVFlag SetFactory(ZVDataObjFactory* factory);
   static const char* GetZVSDKVersion();
 
+  /// The description of the nearest class that has field lines.
+  virtual const zvofx::Schema& GetSchema() const;
+  static const zvofx::Schema kSchema;
+
+ protected:
+  /// The work of every copy, for a related source other than this object. A class with members outside its field lines
+  /// overrides it.
+  virtual ZVFlag CopyFrom(const ZVDataObj& source);
+
+  /// For a class's own rules: ValidateTag, except that an empty list is not present.
+  bool IsPresent(ZVTagID tag) const;
+  int CountPresent(std::initializer_list<ZVTagID> tags) const;
+  /// The first tag of `chain` that is valid and not present, looking behind `after` if that is one of them; or 0.
+  ZVTagID NextAbsent(std::initializer_list<ZVTagID> chain, ZVTagID after) const;
+
  private:
+  static constexpr int kMaxMarks = 96;
+  static constexpr int kNoMark = -1;
+
+  int FindMark(ZVTagID tag) const;
+  bool IsMarked(int mark) const;
+  int CountValidPresent() const;
+  void CarryMarksFrom(const ZVDataObj& source);
+
   ZVParser* m_parser = nullptr;
-  std::array<std::uint32_t, 3> m_marks{};
+  std::array<std::uint32_t, kMaxMarks / 32> m_marks{};
   std::uint16_t m_type = ZVTAG_NONE;
-  std::uint16_t m_version;
+  std::uint16_t m_version = 0;
 };

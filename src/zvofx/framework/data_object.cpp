@@ -1,0 +1,414 @@
+#include <zvofx/framework/data_object.h>
+
+#include <zvofx/core/builder/builder.h>
+#include <zvofx/core/dictionary/dictionary.h>
+#include <zvofx/core/parser/parser.h>
+#include <zvofx/core/runtime/version.h>
+#include <zvofx/framework/schema.h>
+#include <zvofx/framework/storage.h>
+
+#include <algorithm>
+#include <limits>
+
+using namespace zvofx;
+using namespace zvofx::option;
+
+namespace {
+
+constexpr std::size_t kMaxChildCount = std::numeric_limits<std::uint16_t>::max();
+
+constexpr Table kEmptyTable;
+
+const Table& TableOf(const ZVDataObj& object) { return object.GetSchema().table; }
+
+/// The row for `tag`. Of several, the first that applies to the object's version is preferred.
+const Row* FindRow(const ZVDataObj& object, const Table& table, ZVTagID tag) {
+  const Row* found = nullptr;
+  for (const Row& row : table.rows) {
+    if (row.tag != tag) continue;
+    if (row.mask == 0xFFFF || (row.mask & object.GetMsgSetVersion())) return &row;
+    if (!found) found = &row;
+  }
+  return found;
+}
+
+bool IsEmptyList(const ZVDataObj& object, ZVTagID tag) {
+  const Table& table = TableOf(object);
+  const Row* row = FindRow(object, table, tag);
+  if (!row) return false;
+  if (row->kind == Field::Kind::kValueList) return ArrayOf(object, table.fields[row->field]).Entries() == 0;
+  return row->kind == Field::Kind::kChildList && !ListOf(object, table.fields[row->field]).GetWithTag(tag, 1);
+}
+
+bool IsPresent(const ZVDataObj& object, ZVTagID tag) { return object.ValidateTag(tag) && !IsEmptyList(object, tag); }
+
+int CountPresent(const ZVDataObj& object, std::span<const ZVTagID> tags) {
+  return static_cast<int>(std::ranges::count_if(tags, [&](ZVTagID tag) { return IsPresent(object, tag); }));
+}
+
+ZVTagID NextAbsent(const ZVDataObj& object, std::span<const ZVTagID> chain, ZVTagID after) {
+  const auto last = std::ranges::find(chain, after);
+  const auto absent = std::find_if(last == chain.end() ? chain.begin() : last + 1, chain.end(),
+                                   [&](ZVTagID tag) { return object.IsValidTag(tag) && !IsPresent(object, tag); });
+  return absent == chain.end() ? ZVTAG_NONE : *absent;
+}
+
+ZVTagID NextMissingFromTable(const ZVDataObj& object, ZVTagID after) {
+  ZVArrayOfTags required;
+  if (!object.GetArrayOfRequiredTags(required)) return ZVTAG_NONE;
+  const std::uint16_t version = object.GetMsgSetVersion();
+  bool passed = after == ZVTAG_NONE;
+  for (const ZVTagEntry& entry : required) {
+    if (!(entry.mask & version) || IsPresent(object, entry.tag)) continue;
+    if (entry.tag == after) {
+      passed = true;
+    } else if (passed) {
+      return entry.tag;
+    }
+  }
+  return ZVTAG_NONE;
+}
+
+bool Holds(const ZVDataObj& object, const Rule& rule) {
+  const int present = CountPresent(object, rule.Tags());
+  switch (rule.kind) {
+    case Rule::Kind::kExactlyOne: return present == 1;
+    case Rule::Kind::kAtMostOne: return present <= 1;
+    case Rule::Kind::kAtLeastOne: return present >= 1;
+    case Rule::Kind::kAllOrNone: return present == 0 || present == rule.count;
+    default: return true;
+  }
+}
+
+bool RulesHold(const ZVDataObj& object) {
+  return std::ranges::all_of(TableOf(object).rules, [&](const Rule& rule) { return Holds(object, rule); });
+}
+
+/// How many indexes of GetChild a field takes.
+std::size_t WidthOf(const ZVDataObj& object, const Table& table, const Field& field) {
+  if (field.kind == Field::Kind::kChildList) return ListOf(object, field).Entries();
+  return !(table.options & HeldChildrenOnly) || SlotOf(object, field);
+}
+
+std::size_t CountChildren(const ZVDataObj& object) {
+  const Table& table = TableOf(object);
+  std::size_t count = 0;
+  for (const std::uint8_t position : table.childOrder) count += WidthOf(object, table, table.fields[position]);
+  return count;
+}
+
+ZVDataObj* ChildAt(const ZVDataObj& object, std::size_t index) {
+  const Table& table = TableOf(object);
+  for (const std::uint8_t position : table.childOrder) {
+    const Field& field = table.fields[position];
+    const std::size_t width = WidthOf(object, table, field);
+    if (index >= width) {
+      index -= width;
+    } else if (field.kind == Field::Kind::kChild) {
+      return SlotOf(object, field).get();
+    } else {
+      return ListOf(object, field).Get(static_cast<std::uint16_t>(index));
+    }
+  }
+  return table.options & LastSlotBeyond ? SlotOf(object, table.fields[table.childOrder.back()]).get() : nullptr;
+}
+
+bool AreRelated(const Schema& a, const Schema& b) {
+  if (&a == &b) return a.base != nullptr;  // Of a class written by hand, nothing is known.
+  if (a.table.fields.empty() || b.table.fields.empty()) return false;
+  return &a.table == &b.table || a.IsA(b) || b.IsA(a);
+}
+
+/// Without a source, which lacks the field, children go and values stay.
+bool CopyField(const Field& field, ZVDataObj& target, const ZVDataObj* source) {
+  switch (field.kind) {
+    case Field::Kind::kChild:
+      return CopyChild(source ? SlotOf(*source, field).get() : nullptr, SlotOf(target, field), &target);
+    case Field::Kind::kChildList:
+      if (source) return CopyItems(ListOf(*source, field), ListOf(target, field), &target);
+      ListOf(target, field).DeleteAll();
+      return true;
+    default: return !source || field.copy(target, *source);
+  }
+}
+
+}  // namespace
+
+constinit const Schema ZVDataObj::kSchema{
+    nullptr, kEmptyTable, nullptr, [](ZVDataObj& target, ZVDataObj& source) { return target.DeepCopyFrom(&source); }};
+
+const Schema& ZVDataObj::GetSchema() const { return kSchema; }
+
+const char* ZVDataObj::GetZVSDKVersion() { return VelkHXGetVersion(); }
+
+// Identity.
+
+ZVTagID ZVDataObj::GetType() const { return static_cast<ZVTagID>(m_type); }
+
+void ZVDataObj::SetType(ZVTagID type) { m_type = static_cast<std::uint16_t>(type); }
+
+std::uint16_t ZVDataObj::GetMsgSetVersion() const { return m_version; }
+
+ZVFlag ZVDataObj::SetMsgSetVersion(std::uint16_t version) {
+  m_version = version;
+  return 1;
+}
+
+std::uint16_t ZVDataObj::GetMsgSetVersionFromTag() const {
+  const std::string_view name = TagName(GetType());
+  if (name.ends_with('1')) return name.starts_with("PRES") ? 2 : 1;
+  return name.ends_with('2') ? 2 : 0;
+}
+
+// Marks.
+
+int ZVDataObj::FindMark(ZVTagID tag) const {
+  ZVArrayOfTags valid;
+  if (!GetArrayOfValidTags(valid)) return kNoMark;
+  const std::uint16_t version = GetMsgSetVersion();
+  const int count = std::min<int>(valid.count, kMaxMarks);
+  for (int mark = 0; mark < count; ++mark) {
+    if (valid.entries[mark].tag == tag && (valid.entries[mark].mask & version)) return mark;
+  }
+  return kNoMark;
+}
+
+bool ZVDataObj::IsMarked(int mark) const {
+  return mark != kNoMark && (m_marks[static_cast<std::size_t>(mark) / 32] >> (mark % 32) & 1);
+}
+
+ZVFlag ZVDataObj::SetTag(ZVTagID tag) {
+  const int mark = FindMark(tag);
+  if (mark == kNoMark) return 0;
+  m_marks[static_cast<std::size_t>(mark) / 32] |= 1U << (mark % 32);
+  return 1;
+}
+
+ZVFlag ZVDataObj::ClearTag(ZVTagID tag) {
+  const int mark = FindMark(tag);
+  if (mark == kNoMark) {
+    Warn(ZVPW_UNKNOWNTAG, {}, {}, tag);
+    return 0;
+  }
+  m_marks[static_cast<std::size_t>(mark) / 32] &= ~(1U << (mark % 32));
+  return 1;
+}
+
+ZVFlag ZVDataObj::ValidateTag(ZVTagID tag) const { return IsMarked(FindMark(tag)); }
+
+ZVFlag ZVDataObj::IsValidTag(ZVTagID tag) const { return FindMark(tag) != kNoMark; }
+
+ZVFlag ZVDataObj::GetArrayOfValidTags(ZVArrayOfTags& tags) const {
+  tags = TableOf(*this).valid;
+  return 1;
+}
+
+int ZVDataObj::CountValidPresent() const {
+  ZVArrayOfTags valid;
+  if (!GetArrayOfValidTags(valid)) return 0;
+  return static_cast<int>(
+      std::ranges::count_if(valid, [&](const ZVTagEntry& entry) { return ValidateTag(entry.tag); }));
+}
+
+ZVFlag ZVDataObj::AnyValidPresent() { return CountValidPresent() > 0; }
+
+ZVFlag ZVDataObj::OneValidPresent() { return CountValidPresent() == 1; }
+
+// Completeness.
+
+ZVFlag ZVDataObj::GetArrayOfRequiredTags(ZVArrayOfTags& tags) const {
+  tags = TableOf(*this).required;
+  return 1;
+}
+
+ZVFlag ZVDataObj::IsTagRequired(ZVTagID tag) {
+  ZVArrayOfTags required;
+  return GetArrayOfRequiredTags(required) && std::ranges::any_of(required, [&](const ZVTagEntry& entry) {
+           return entry.tag == tag && (entry.mask & GetMsgSetVersion());
+         });
+}
+
+ZVFlag ZVDataObj::AllRequiredPresent() { return !NextMissingFromTable(*this, ZVTAG_NONE) && RulesHold(*this); }
+
+ZVTagID ZVDataObj::GetFirstMissingRequiredTag(ZVTagID after) {
+  if (const ZVTagID missing = NextMissingFromTable(*this, after)) return missing;
+  for (const Rule& rule : TableOf(*this).rules) {
+    if (rule.kind == Rule::Kind::kChain || (rule.kind == Rule::Kind::kChainIfBroken && !RulesHold(*this))) {
+      return ::NextAbsent(*this, rule.Tags(), after);
+    }
+  }
+  return ZVTAG_NONE;
+}
+
+bool ZVDataObj::IsPresent(ZVTagID tag) const { return ::IsPresent(*this, tag); }
+
+int ZVDataObj::CountPresent(std::initializer_list<ZVTagID> tags) const { return ::CountPresent(*this, tags); }
+
+ZVTagID ZVDataObj::NextAbsent(std::initializer_list<ZVTagID> chain, ZVTagID after) const {
+  return ::NextAbsent(*this, chain, after);
+}
+
+// Children.
+
+ZVDataObj* ZVDataObj::GetChild(std::uint16_t index) const { return ChildAt(*this, index); }
+
+std::uint16_t ZVDataObj::GetNumberOfChildren() const {
+  return static_cast<std::uint16_t>(std::min(CountChildren(*this), kMaxChildCount));
+}
+
+ZVFlag ZVDataObj::ForEachChild(bool (*visit)(ZVDataObj* child, void* context), void* context) const {
+  std::size_t count = GetNumberOfChildren();
+  if (count == kMaxChildCount) count = std::max(count, CountChildren(*this));
+  for (std::size_t index = 0; index < count; ++index) {
+    ZVDataObj* child = index < kMaxChildCount ? GetChild(static_cast<std::uint16_t>(index)) : ChildAt(*this, index);
+    if (child && !visit(child, context)) return 0;
+  }
+  return 1;
+}
+
+ZVFlag ZVDataObj::ProcessResponse() {
+  return ForEachChild([](ZVDataObj* child) {
+    child->ProcessResponse();
+    return true;
+  });
+}
+
+ZVFlag ZVDataObj::ProcessRequest(const ServerImpl*) { return 1; }
+
+void ZVDataObj::JoinParent(ZVDataObj&) {}
+
+// Copying.
+
+ZVFlag ZVDataObj::DeepCopyFrom(ZVDataObj* source) {
+  if (source == this) return 1;
+  return source && AreRelated(GetSchema(), source->GetSchema()) && CopyFrom(*source);
+}
+
+ZVFlag ZVDataObj::DeepCopyFrom(const ZVDataObj* source) {
+  if (!source) return 0;
+  const Schema* common = &GetSchema();
+  while (!source->GetSchema().IsA(*common)) common = common->base;
+  return common->deepCopy(*this, const_cast<ZVDataObj&>(*source));
+}
+
+ZVFlag ZVDataObj::CopyFrom(const ZVDataObj& source) {
+  const Table& table = TableOf(*this);
+  const Table& sourceTable = TableOf(source);
+  for (std::size_t position = 0; position < table.fields.size(); ++position) {
+    if (!CopyField(table.fields[position], *this, position < sourceTable.fields.size() ? &source : nullptr)) return 0;
+  }
+  CopyBaseMembersFrom(&source);
+  if (&table != &sourceTable) CarryMarksFrom(source);
+  return 1;
+}
+
+void ZVDataObj::CarryMarksFrom(const ZVDataObj& source) {
+  m_marks = {};
+  ZVArrayOfTags valid;
+  if (!GetArrayOfValidTags(valid)) return;
+  for (const ZVTagEntry& entry : valid) {
+    if (source.ValidateTag(entry.tag)) SetTag(entry.tag);
+  }
+}
+
+ZVFlag ZVDataObj::CopyBaseMembersFrom(const ZVDataObj* source) {
+  if (!source) return 0;
+  m_parser = source->m_parser;
+  m_marks = source->m_marks;
+  m_type = source->m_type;
+  m_version = source->m_version;
+  return 1;
+}
+
+// Writing.
+
+ZVBuildStatus ZVDataObj::Build(ZVBuilder* builder) const {
+  const Table& table = TableOf(*this);
+  if (table.writeOrder.empty()) return ZVBS_OK;
+  if (!builder) return ZVBS_NULLOBJECT;
+
+  // As long as the class's own table is in force, the mark of a row is at the row's position.
+  ZVArrayOfTags valid;
+  const bool ownTable = GetArrayOfValidTags(valid) && valid.entries == table.valid.entries;
+  const std::uint16_t version = GetMsgSetVersion();
+
+  for (const std::uint8_t position : table.writeOrder) {
+    const Row& row = table.rows[position];
+    ZVBuildStatus status = ZVBS_OK;
+    if (row.kind == Field::Kind::kChild) {
+      if (const ChildSlot& child = SlotOf(*this, table.fields[row.field])) status = child->BuildObject(builder);
+    } else if (ownTable ? IsMarked(position) && (row.mask & version) : ValidateTag(row.tag)) {
+      if (row.kind == Field::Kind::kChildList) {
+        status = ListOf(*this, table.fields[row.field]).Build(builder, row.tag);
+      } else if ((status = row.write(*this, *builder, row)) != ZVBS_OK) {
+        builder->Fail(this);
+      }
+    }
+    if (status != ZVBS_OK) return status;
+  }
+  return ZVBS_OK;
+}
+
+ZVBuildStatus ZVDataObj::BuildObject(ZVBuilder* builder, ZVTagID tag) const {
+  if (!builder) return ZVBS_NULLOBJECT;
+  if (!tag) tag = GetType();
+  if (const ZVBuildStatus status = builder->AddTagStart(tag)) return status;
+  if (const ZVBuildStatus status = Build(builder)) return status;
+  return builder->AddTagEnd(tag);
+}
+
+// Reading.
+
+ZVParseStatus ZVDataObj::SetupForParsing(ZVParser* parser) {
+  m_parser = parser;
+  return ZVPS_OK;
+}
+
+ZVParseStatus ZVDataObj::HandleHeader(ZVHeaderTag, const ZVString&, ZVString*) { return ZVPS_OK; }
+
+ZVFlag ZVDataObj::ValidateHeaders(ZVFlag) const { return 1; }
+
+ZVParseStatus ZVDataObj::HandleTagStart(const ZVTagDictionaryEntry* entry) {
+  const Table& table = TableOf(*this);
+  const Row* row = entry && !(table.options & Holder) ? FindRow(*this, table, entry->id) : nullptr;
+  if (!row || !row->create) return ZVPS_NOTHANDLED;
+  const Field& field = table.fields[row->field];
+  if (row->kind == Field::Kind::kChild) return OpenChild(*this, row->tag, SlotOf(*this, field), row->create);
+  return OpenItem(*this, row->tag, ListOf(*this, field), row->create);
+}
+
+ZVParseStatus ZVDataObj::HandleTagElement(const ZVTagDictionaryEntry* entry, const char* text) {
+  return HandleTagElement(entry, ZVString(text));
+}
+
+ZVParseStatus ZVDataObj::HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text) {
+  const Table& table = TableOf(*this);
+  if (!entry || (table.options & Holder)) return ZVPS_NOTHANDLED;
+  const Row* row = FindRow(*this, table, entry->id);
+  if (!row || !row->setText) {
+    return table.options & IgnoresStrayText ? IgnoreElement(*this, *entry, text) : ZVPS_NOTHANDLED;
+  }
+  const bool stored = row->setText(*this, text);
+  return !stored && (row->options & RefusalEndsParse) ? ZVPS_NOTHANDLED : ZVPS_OK;
+}
+
+ZVParseStatus ZVDataObj::HandleTagEnd(const ZVTagDictionaryEntry* entry) {
+  if (!m_parser || !entry) return ZVPS_NOOBJECT;
+  if (entry->id != GetType()) {
+    Warn(ZVPW_INVALIDENDAGG, {}, ViewOf(entry->name), entry->id, this);
+    return ZVPS_BADENDTAG;
+  }
+  m_parser->PopObject();
+  return ZVPS_OK;
+}
+
+ZVParseStatus ZVDataObj::PushAndSetObject(ZVDataObj* child, ZVTagID tag) {
+  if (!child) return ZVPS_NOOBJECT;
+  if (tag) {
+    child->SetType(tag);
+    if (!SetTag(tag)) return ZVPS_NOTHANDLED;
+  }
+  if (const std::uint16_t version = GetMsgSetVersion()) child->SetMsgSetVersion(version);
+  if (!m_parser) return ZVPS_NOOBJECT;
+  return m_parser->PushObject(child) ? ZVPS_OK : ZVPS_TOODEEP;
+}

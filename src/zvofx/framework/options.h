@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zvofx {
+
+using Options = std::uint64_t;
+
+/// What may follow the fixed arguments of a field line. Given to ZV_AGGREGATE, an option applies to each of its lines.
+namespace option {
+
+enum Option : Options {
+  // The entry in the tag tables. Without any of these, a tag is valid in every version, and optional.
+  Version1 = 1ULL << 0,               ///< Valid in version 1 only (mask 0x0001).
+  Version2 = 1ULL << 1,               ///< Valid in version 2 and later (mask 0xFFFE).
+  OnlyVersion2 = 1ULL << 2,           ///< Valid in version 2 only (mask 0x0002).
+  Required = 1ULL << 3,               ///< Required wherever it is valid.
+  RequiredInVersion1 = 1ULL << 4,     ///< Required with mask 0x0001, wherever it is valid.
+  RequiredInVersion2 = 1ULL << 5,     ///< Required with mask 0xFFFE, wherever it is valid.
+  RequiredInAllVersions = 1ULL << 6,  ///< Required with mask 0xFFFF, wherever it is valid.
+  Unlisted = 1ULL << 7,               ///< Not in the table of valid tags, unless a derived class lists it.
+  Unwritten = 1ULL << 8,              ///< Build leaves it out.
+
+  // Elements.
+  RefusalEndsParse = 1ULL << 9,  ///< The element handler answers ZVPS_NOTHANDLED when the setter answers 0.
+  NamesItself = 1ULL << 10,      ///< The warning for a text that is too long names the aggregate.
+  SixCharacters = 1ULL << 11,    ///< The text of a number outside -99999 to 999999 is refused as too long.
+  FourDigits = 1ULL << 12,       ///< The number is written with leading zeros.
+  AsQuantity = 1ULL << 13,       ///< Written through AddTagZVQuantity.
+  AsUnitPrice = 1ULL << 14,      ///< Written through AddTagZVUnitPrice.
+  AsRate = 1ULL << 15,           ///< Written through AddTagZVRate, which takes 0 to 100 only.
+  AsPayeeID = 1ULL << 16,        ///< Written through AddTagZVPayeeID.
+  AsServerID = 1ULL << 17,       ///< Written through AddTagZVServerID.
+
+  // Children and lists.
+  OwnTag = 1ULL << 18,        ///< The setter marks the tag that the child has, not the tag of the line.
+  Retag = 1ULL << 19,         ///< The setter gives the child the tag of the line.
+  QuietReplace = 1ULL << 20,  ///< The setter never logs ZVPW_EXTRAAGG.
+  QuietClear = 1ULL << 21,    ///< The setter logs no ZVPW_EXTRAAGG when it is given null.
+  NullSucceeds = 1ULL << 22,  ///< The setter answers 1 for null, also where the tag is not valid.
+  NoGaps = 1ULL << 23,        ///< The list refuses an index above its count.
+  Hidden = 1ULL << 24,        ///< GetChild leaves it out.
+
+  // For ZV_AGGREGATE only. Derived classes inherit all of these but OwnTable.
+  OwnTable = 1ULL << 25,          ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
+  Holder = 1ULL << 26,            ///< Holds, checks and copies its fields, but neither parses nor writes them.
+  HeldChildrenOnly = 1ULL << 27,  ///< Empty slots have no index in GetChild.
+  LastSlotBeyond = 1ULL << 28,    ///< GetChild past the count gives the child of the last slot.
+  IgnoresStrayText = 1ULL << 29,  ///< An element without a field is logged, and the parse goes on.
+};
+
+}  // namespace option
+
+constexpr Options Join(Options a, Options b = 0, Options c = 0, Options d = 0, Options e = 0, Options f = 0) {
+  return a | b | c | d | e | f;
+}
+
+}  // namespace zvofx

@@ -1,0 +1,307 @@
+#include <zvofx/framework/storage.h>
+
+#include <zvofx/core/conversion/data_conversion.h>
+#include <zvofx/core/parser/parse_log.h>
+#include <zvofx/core/runtime/fire_alarm.h>
+
+namespace zvofx {
+namespace {
+
+using namespace option;
+
+template <class T>
+bool Convert(const ZVString& text, Stored<T>& value) {
+  if constexpr (std::is_same_v<T, YesNo>) return ZVDataConversion::StringToBoolean(text, value);
+  if constexpr (std::is_same_v<T, std::int16_t>) return ZVDataConversion::StringToSShort(text, value);
+  if constexpr (std::is_same_v<T, std::uint16_t>) return ZVDataConversion::StringToUShort(text, value);
+  if constexpr (std::is_same_v<T, std::int32_t>) return ZVDataConversion::StringToSLong(text, value);
+  if constexpr (std::is_same_v<T, std::uint32_t>) return ZVDataConversion::StringToULong(text, value);
+  if constexpr (std::is_same_v<T, ZVLanguage>) return ZVDataConversion::StringToLanguage(text, value);
+  if constexpr (std::is_same_v<T, ZVDateTime>) return value.ConvertStringToZVDateTime(text);
+  if constexpr (std::is_same_v<T, ZVRecurringDate>) return value.ConvertStringToZVRecurringDate(text);
+  if constexpr (std::is_same_v<T, ZVTime>) return value.ConvertStringToZVTime(text);
+  if constexpr (std::is_convertible_v<T*, ZVPrecisionInteger*>) return value.ConvertStringToZVPrecisionInteger(text);
+}
+
+bool FitsSixCharacters(std::int64_t number) { return number >= -99999 && number <= 999999; }
+
+/// A value that a list cannot take is reported, since an element handler drops the answer of its setter.
+ZVFlag RefuseValue(const ZVDataObj& owner, ZVTagID tag) {
+  Warn(ZVPW_NULLPOINTER, {}, {}, tag, &owner);
+  return 0;
+}
+
+template <class List>
+bool CopyValues(List& target, const List& source) {
+  target.DeleteAll();
+  for (std::uint16_t index = 0; index < source.Entries(); ++index) {
+    const auto* value = source.Get(index);
+    if (!(value ? target.SetVal(index, *value) : target.AllocatedTo(index))) return false;
+  }
+  return true;
+}
+
+bool Fills(const ZVDataObj& owner, const Row& row, const ChildSlot& slot) {
+  return row.kind == Field::Kind::kChild && &SlotOf(owner, owner.GetSchema().table.fields[row.field]) == &slot;
+}
+
+ZVTagID FirstTagOf(const ZVDataObj& owner, const ChildSlot& slot) {
+  for (const Row& row : owner.GetSchema().table.rows) {
+    if (Fills(owner, row, slot) && owner.IsValidTag(row.tag)) return row.tag;
+  }
+  return ZVTAG_NONE;
+}
+
+void Unmark(ZVDataObj& owner, ZVTagID tag) {
+  if (owner.ValidateTag(tag)) owner.ClearTag(tag);
+}
+
+/// Clears every mark that may stand for the child in `slot`: those of the slot's rows, or else the child's own tag.
+void UnmarkSlot(ZVDataObj& owner, const ChildSlot& slot) {
+  bool hasRow = false;
+  for (const Row& row : owner.GetSchema().table.rows) {
+    if (!Fills(owner, row, slot)) continue;
+    Unmark(owner, row.tag);
+    hasRow = true;
+  }
+  if (!hasRow) Unmark(owner, slot->GetType());
+}
+
+ZVParseStatus Enter(ZVDataObj& owner, ZVTagID tag, ZVDataObj& child) {
+  child.JoinParent(owner);
+  return owner.PushAndSetObject(&child, tag);
+}
+
+/// The nearest class of `object` that the factory can make.
+const Schema* CreatableClassOf(const ZVDataObj& object) {
+  const Schema* schema = &object.GetSchema();
+  while (schema && !schema->create) schema = schema->base;
+  return schema;
+}
+
+bool IsSameClass(const ZVDataObj* a, const ZVDataObj& b) { return a && &a->GetSchema() == &b.GetSchema(); }
+
+bool CopyInto(ZVDataObj& target, const ZVDataObj& source, ZVDataObj* parent) {
+  if (parent) target.JoinParent(*parent);
+  return target.DeepCopyFrom(&source);
+}
+
+/// Null when the copy fails, or would not be of the source's class.
+ChildSlot Duplicate(const ZVDataObj& source, ZVDataObj* parent) {
+  const Schema* schema = CreatableClassOf(source);
+  ChildSlot copy(schema ? schema->create() : nullptr);
+  if (copy && !(copy->GetSchema().IsA(source.GetSchema()) && CopyInto(*copy, source, parent))) copy.reset();
+  return copy;
+}
+
+void DeleteItem(ZVDynamicArrayDataObj& list, std::uint16_t index) {
+  delete list.Get(index);
+  list.UnSet(index);
+}
+
+}  // namespace
+
+void WarnAbout(ZVParseWarning warning, ZVTagID tag, const ZVString& text, const ZVDataObj* object) {
+  const std::string_view substitute = warning == ZVPW_TOOLONG ? "Password too long" : "********";
+  Warn(warning, IsSecret(tag) ? substitute : text.View(), {}, tag, object);
+}
+
+ZVParseStatus IgnoreElement(const ZVDataObj& owner, const ZVTagDictionaryEntry& entry, const ZVString& text) {
+  Warn(ZVPW_INVALIDELEM, IsSecret(entry.id) ? "********" : text.View(), ViewOf(entry.name), entry.id, &owner);
+  return ZVPS_OK;
+}
+
+ZVFlag StoreText(ZVDataObj& owner, ZVTagID tag, ZVString& member, const ZVString& text, Options options) {
+  member = text;
+  if (member.IsEmpty()) return kEmptyText;
+  if (member.ExceedsSpecLength()) WarnAbout(ZVPW_TOOLONG, tag, member, options & NamesItself ? &owner : nullptr);
+  return owner.SetTag(tag);
+}
+
+ZVFlag StoreValue(ZVDataObj& owner, ZVTagID tag, ZVLanguage& member, const ZVLanguage& value) {
+  member = value;
+  const ZVString& code = member.GetString();
+  if (code.IsEmpty()) return kEmptyText;
+  if (code.ExceedsSpecLength()) Warn(ZVPW_TOOLONG, code.View());
+  return owner.SetTag(tag);
+}
+
+template <class T>
+requires(!std::is_enum_v<T>) ZVFlag
+    StoreConverted(ZVDataObj& owner, ZVTagID tag, Stored<T>& member, const ZVString& text, Options options) {
+  Stored<T> value{};
+  if (!Convert<T>(text, value)) {
+    WarnAbout(ZVPW_BADFORMAT, tag, text, &owner);
+    return 0;
+  }
+  if constexpr (std::is_integral_v<T>) {
+    if ((options & SixCharacters) && !FitsSixCharacters(value)) {
+      WarnAbout(ZVPW_TOOLONG, tag, text, &owner);
+      return 0;
+    }
+  }
+  return StoreValue(owner, tag, member, value);
+}
+
+#define ZV_CONVERTIBLE(T) template ZVFlag StoreConverted<T>(ZVDataObj&, ZVTagID, Stored<T>&, const ZVString&, Options)
+ZV_CONVERTIBLE(YesNo);
+ZV_CONVERTIBLE(std::int16_t);
+ZV_CONVERTIBLE(std::uint16_t);
+ZV_CONVERTIBLE(std::int32_t);
+ZV_CONVERTIBLE(std::uint32_t);
+ZV_CONVERTIBLE(ZVLanguage);
+ZV_CONVERTIBLE(ZVDateTime);
+ZV_CONVERTIBLE(ZVRecurringDate);
+ZV_CONVERTIBLE(ZVTime);
+ZV_CONVERTIBLE(ZVPrecisionInteger);
+ZV_CONVERTIBLE(ZVPosPrecisionInteger);
+ZV_CONVERTIBLE(ZVPercent);
+
+bool ConvertWord(const ZVDataObj& owner, ZVTagID tag, const Words& words, const ZVString& text, std::int32_t& value) {
+  if (words.Read(text.View(), value)) return true;
+  WarnAbout(ZVPW_BADFORMAT, tag, text, &owner);
+  return false;
+}
+
+ZVFlag SetTextAt(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayStringLen& list, std::uint16_t index,
+                 const ZVString& text) {
+  if (index > list.Entries() || !list.SetCopyVal(ZVDataObj::GetFactory(), index, text)) return 0;
+  const ZVString& stored = *list.Get(index);
+  if (stored.IsEmpty()) return kEmptyText;
+  if (stored.ExceedsSpecLength()) Warn(ZVPW_TOOLONG, stored.View());
+  return owner.SetTag(tag);
+}
+
+ZVFlag AppendText(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayStringLen& list, const ZVString& text) {
+  const std::uint16_t index = list.Entries();
+  if (!list.SetCopyVal(ZVDataObj::GetFactory(), index, text)) return RefuseValue(owner, tag);
+  if (list.Get(index)->ExceedsSpecLength()) WarnAbout(ZVPW_TOOLONG, tag, text, &owner);
+  return owner.SetTag(tag);
+}
+
+const ZVString& GetTextAt(const ZVDynamicArrayStringLen& list, std::uint16_t index) {
+  static const ZVString kEmpty;
+  const ZVString* text = list.Get(index);
+  return text ? *text : kEmpty;
+}
+
+ZVFlag SetNumberAt(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayUShort& list, std::uint16_t index, std::int32_t value) {
+  if (index > list.Entries()) return 0;
+  // A value that does not fit a cell must not turn into one that has a word.
+  const std::uint16_t cell = value >= 0 && value < 0xFFFF ? static_cast<std::uint16_t>(value) : 0xFFFF;
+  return list.SetVal(index, cell) ? owner.SetTag(tag) : RefuseValue(owner, tag);
+}
+
+ZVFlag SetWordAt(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayUShort& list, std::uint16_t index, const Words& words,
+                 const ZVString& text) {
+  std::int32_t value = 0;
+  return ConvertWord(owner, tag, words, text, value) && SetNumberAt(owner, tag, list, index, value);
+}
+
+std::int32_t GetWordAt(const ZVDynamicArrayUShort& list, std::uint16_t index, const Words& words) {
+  const std::uint16_t* value = list.Get(index);
+  return value ? *value : words.count;
+}
+
+bool CopyValue(ZVString& target, const ZVString& source) {
+  if (target.SpecLength() != source.SpecLength()) target.SetSpecLength(source.SpecLength());
+  target.SetEncoding(source.GetEncoding());
+  return (target.IsEmpty() && source.IsEmpty()) || target.Assign(source.View());
+}
+
+bool CopyValue(ZVLanguage& target, const ZVLanguage& source) {
+  target = source;
+  return target.GetString() == source.GetString();
+}
+
+bool CopyValue(ZVDateTimeBase& target, const ZVDateTimeBase& source) { return target = source; }
+
+bool CopyValue(ZVDynamicArrayStringLen& target, const ZVDynamicArrayStringLen& source) {
+  return CopyValues(target, source);
+}
+
+bool CopyValue(ZVDynamicArrayUShort& target, const ZVDynamicArrayUShort& source) { return CopyValues(target, source); }
+
+bool CopyValue(ZVDynamicArrayLanguage& target, const ZVDynamicArrayLanguage& source) {
+  return CopyValues(target, source);
+}
+
+ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child, Options options) {
+  if (child && ((options & Retag) || !child->GetType())) child->SetType(tag ? tag : FirstTagOf(owner, slot));
+  if (const ZVDataObj* concerned = child ? child : slot.get(); concerned && (options & OwnTag)) {
+    tag = concerned->GetType();
+  }
+  if (slot.get() != child) {
+    if (slot) {
+      const bool quiet = (options & QuietReplace) || (!child && (options & QuietClear));
+      if (!quiet) Warn(ZVPW_EXTRAAGG, {}, {}, tag, &owner);
+      UnmarkSlot(owner, slot);
+    }
+    slot.reset(child);
+  }
+  if (child) return owner.SetTag(tag);
+  return !tag || owner.ClearTag(tag) || (options & NullSucceeds);
+}
+
+ZVDataObj* ReleaseChild(ZVDataObj& owner, ChildSlot& slot) {
+  if (slot) UnmarkSlot(owner, slot);
+  return slot.release();
+}
+
+ZVParseStatus OpenChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, Creator create) {
+  if (!owner.HasParser()) return ZVPS_NOOBJECT;
+  ChildSlot child(create());
+  if (slot) {
+    Warn(ZVPW_EXTRAAGG, {}, {}, tag, &owner);
+    ForgetObject(slot.get());
+    if (!child) UnmarkSlot(owner, slot);
+  }
+  slot = std::move(child);
+  return slot ? Enter(owner, tag, *slot) : ZVPS_NOOBJECT;
+}
+
+bool CopyChild(const ZVDataObj* source, ChildSlot& target, ZVDataObj* parent) {
+  if (!source) {
+    if (parent && target) UnmarkSlot(*parent, target);
+    target.reset();
+    return true;
+  }
+  if (IsSameClass(target.get(), *source)) return CopyInto(*target, *source, parent);
+  ChildSlot copy = Duplicate(*source, parent);
+  if (!copy) return false;
+  target = std::move(copy);
+  return true;
+}
+
+ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t index, ZVDataObj* item, Options options) {
+  if (!item || ((options & NoGaps) && index > list.Entries())) return 0;
+  if (list.Get(index) != item && !list.Set(index, item)) return 0;
+  if ((options & Retag) || !item->GetType()) item->SetType(tag);
+  return owner.SetTag(options & OwnTag ? item->GetType() : tag);
+}
+
+ZVParseStatus OpenItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, Creator create) {
+  if (!owner.HasParser()) return ZVPS_NOOBJECT;
+  ChildSlot item(create());
+  if (!item || !list.Append(item.get())) return ZVPS_NOOBJECT;
+  return Enter(owner, tag, *item.release());
+}
+
+bool CopyItems(const ZVDynamicArrayDataObj& source, ZVDynamicArrayDataObj& target, ZVDataObj* parent) {
+  // The target keeps its items up to the first that cannot take the copy.
+  std::uint16_t kept = 0;
+  for (; kept < source.Entries() && source.Get(kept) && IsSameClass(target.Get(kept), *source.Get(kept)); ++kept) {
+    if (!CopyInto(*target.Get(kept), *source.Get(kept), parent)) return false;
+  }
+  while (target.Entries() > kept) DeleteItem(target, target.Entries() - 1);
+
+  for (std::uint16_t index = kept; index < source.Entries(); ++index) {
+    ChildSlot copy;
+    if (!CopyChild(source.Get(index), copy, parent)) return false;
+    if (!(copy ? target.Set(index, copy.get()) : target.AllocatedTo(index))) return false;
+    static_cast<void>(copy.release());
+  }
+  return true;
+}
+
+}  // namespace zvofx

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <zvofx/core/containers/typed_arrays.h>
+#include <zvofx/core/conversion/words.h>
+#include <zvofx/core/runtime/warning.h>
+#include <zvofx/core/values/date_time.h>
+#include <zvofx/core/values/fixed_string.h>
+#include <zvofx/core/values/precision_integer.h>
+#include <zvofx/framework/schema.h>
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+// What the accessors of a field line do. An accessor that a class writes by hand uses the same functions.
+
+namespace zvofx {
+
+/// Warn, about the text of an element. The text of a secret is never logged.
+void WarnAbout(ZVParseWarning warning, ZVTagID tag, const ZVString& text, const ZVDataObj* object);
+/// Logs an element that a handler passes over, and answers ZVPS_OK.
+ZVParseStatus IgnoreElement(const ZVDataObj& owner, const ZVTagDictionaryEntry& entry, const ZVString& text);
+
+// Elements. Each Store answers the result of marking, kEmptyText, or 0 for a text that it refused and logged.
+
+/// The type of a yes/no element, which is kept as a ZVFlag.
+struct YesNo;
+
+template <class T>
+using Stored = std::conditional_t<std::is_same_v<T, YesNo>, ZVFlag, T>;
+/// What the getter of an element gives.
+template <class T>
+using Returned = std::conditional_t<std::is_scalar_v<Stored<T>>, Stored<T>, const T&>;
+/// What the typed setter of an element takes. Any amount will do for any other: it is judged when it is written.
+template <class T>
+using Passed =
+    std::conditional_t<std::is_convertible_v<T*, ZVPrecisionInteger*>, const ZVPrecisionInteger&, Returned<T>>;
+
+/// A C text, or a whole number for an amount: both convert to the argument of either setter of an element.
+template <class Argument, class T>
+concept LiteralFor = std::is_convertible_v<Argument, const char*> ||
+    (WholeNumber<Argument>&& std::is_convertible_v<T*, ZVPrecisionInteger*>);
+inline ZVString FromLiteral(const char* text) { return text; }
+ZVPrecisionInteger FromLiteral(WholeNumber auto number) { return number; }
+
+ZVFlag StoreText(ZVDataObj& owner, ZVTagID tag, ZVString& member, const ZVString& text, Options options = 0);
+
+ZVFlag StoreValue(ZVDataObj& owner, ZVTagID tag, ZVLanguage& member, const ZVLanguage& value);
+template <class Member, class Value>
+ZVFlag StoreValue(ZVDataObj& owner, ZVTagID tag, Member& member, const Value& value) {
+  member = value;
+  return owner.SetTag(tag);
+}
+
+/// Converts `text` to a T. A text that is refused changes neither the member nor its mark.
+template <class T>
+requires(!std::is_enum_v<T>) ZVFlag
+    StoreConverted(ZVDataObj& owner, ZVTagID tag, Stored<T>& member, const ZVString& text, Options options = 0);
+
+bool ConvertWord(const ZVDataObj& owner, ZVTagID tag, const Words& words, const ZVString& text, std::int32_t& value);
+template <WordEnumeration T>
+ZVFlag StoreConverted(ZVDataObj& owner, ZVTagID tag, T& member, const ZVString& text, Options = 0) {
+  std::int32_t value = member;
+  return ConvertWord(owner, tag, kWords<T>, text, value) && StoreValue(owner, tag, member, static_cast<T>(value));
+}
+
+// Lists of values. An index above the count is refused; one at the count appends.
+
+ZVFlag SetTextAt(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayStringLen& list, std::uint16_t index,
+                 const ZVString& text);
+/// Unlike SetTextAt, treats an empty text like any other.
+ZVFlag AppendText(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayStringLen& list, const ZVString& text);
+/// Empty past the end.
+const ZVString& GetTextAt(const ZVDynamicArrayStringLen& list, std::uint16_t index);
+
+ZVFlag SetNumberAt(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayUShort& list, std::uint16_t index, std::int32_t value);
+ZVFlag SetWordAt(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayUShort& list, std::uint16_t index, const Words& words,
+                 const ZVString& text);
+/// Past the end, the first value that has no word.
+std::int32_t GetWordAt(const ZVDynamicArrayUShort& list, std::uint16_t index, const Words& words);
+
+// Copies of values. False when memory ran out.
+
+bool CopyValue(ZVString& target, const ZVString& source);
+bool CopyValue(ZVLanguage& target, const ZVLanguage& source);
+bool CopyValue(ZVDateTimeBase& target, const ZVDateTimeBase& source);
+bool CopyValue(ZVDynamicArrayStringLen& target, const ZVDynamicArrayStringLen& source);
+bool CopyValue(ZVDynamicArrayUShort& target, const ZVDynamicArrayUShort& source);
+bool CopyValue(ZVDynamicArrayLanguage& target, const ZVDynamicArrayLanguage& source);
+inline bool CopyValue(ZVPrecisionInteger& target, const ZVPrecisionInteger& source) {
+  target = source;
+  return true;
+}
+template <class T>
+requires std::is_scalar_v<T>
+bool CopyValue(T& target, const T& source) {
+  target = source;
+  return true;
+}
+
+// Single children.
+
+using ChildSlot = std::unique_ptr<ZVDataObj>;
+
+/// Takes `child` over, deletes the one held and moves the mark. Null empties the slot.
+ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child, Options options = 0);
+/// Gives the child up and clears its mark.
+ZVDataObj* ReleaseChild(ZVDataObj& owner, ChildSlot& slot);
+/// The handling of a start tag: replaces the child held by a new one, and has the parser fill that.
+ZVParseStatus OpenChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, Creator create);
+/// Makes `target` a copy of `source`, or empties it. An object of the source's class that it holds is used again.
+bool CopyChild(const ZVDataObj* source, ChildSlot& target, ZVDataObj* parent);
+
+template <class T>
+ZVFlag DeepCopyTo(const T* source, T** target, ZVDataObj* parent = nullptr) {
+  if (!target) return 0;
+  ChildSlot slot(*target);
+  const bool copied = CopyChild(source, slot, parent);
+  *target = static_cast<T*>(slot.release());
+  return copied;
+}
+
+// Lists of children.
+
+struct ChildList : ZVDynamicArrayDataObj {
+  ChildList() : ZVDynamicArrayDataObj(5, 5) {}
+};
+
+/// Takes `item` over, unless it is null or the list cannot hold it.
+ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t index, ZVDataObj* item,
+               Options options = 0);
+/// The handling of a start tag: appends a new item, and has the parser fill it.
+ZVParseStatus OpenItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, Creator create);
+/// Makes `target` equal to `source`, empty slots included.
+bool CopyItems(const ZVDynamicArrayDataObj& source, ZVDynamicArrayDataObj& target, ZVDataObj* parent);
+
+// The storage behind a field of `object`.
+
+inline ChildSlot& SlotOf(const ZVDataObj& object, const Field& field) {
+  return *static_cast<ChildSlot*>(field.locate(object));
+}
+inline ZVDynamicArray& ArrayOf(const ZVDataObj& object, const Field& field) {
+  return *static_cast<ZVDynamicArray*>(field.locate(object));
+}
+inline ChildList& ListOf(const ZVDataObj& object, const Field& field) {
+  return static_cast<ChildList&>(ArrayOf(object, field));
+}
+
+}  // namespace zvofx

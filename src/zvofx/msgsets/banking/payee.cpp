@@ -1,0 +1,6 @@
+#include <zvofx/msgsets/banking/payee.h>
+
+#include <zvofx/framework/define.h>
+
+ZV_DEFINE(Payee);
+ZV_DEFINE(Payee2);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <zvofx/core/builder/builder.h>
+#include <zvofx/framework/data_object.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zvofx::test {
+
+using Tags = std::vector<ZVTagID>;
+
+enum class Form { kSgml, kXml };
+
+/// Parses the content of an aggregate, without its own tags, into `object`. The warnings stay in the thread's log.
+ZVParseStatus ParseInto(ZVDataObj& object, std::string_view content);
+
+/// The content that `object` builds, without line ends. A failure gives "failed: " and the number of the status.
+std::string Written(ZVDataObj& object, Form form = Form::kSgml);
+
+/// All that GetFirstMissingRequiredTag names, in order.
+Tags MissingTags(ZVDataObj& object);
+
+/// The tags of the children in the order of GetChild; 0 for an empty slot.
+Tags ChildTags(const ZVDataObj& object);
+
+/// The n-th object with this tag in a tree, counting from 1, parents before their children. Throws, which fails the
+/// test, when there is none.
+ZVDataObj* FindObject(ZVDataObj& root, ZVTagID tag, int n = 1);
+
+/// FindObject for an object that has to be of class T.
+template <class T>
+T& Find(ZVDataObj& root, ZVTagID tag, int n = 1) {
+  return dynamic_cast<T&>(*FindObject(root, tag, n));
+}
+
+}  // namespace zvofx::test
