@@ -36,3 +36,5 @@
 #include <zvofx/msgsets/banking/statement.h>
 #include <zvofx/msgsets/signon/account.h>
 #include <zvofx/msgsets/signon/sign_on.h>
+#include <zvofx/msgsets/investment/common_part.h>
+#include <zvofx/msgsets/investment/security_id.h>
