@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+#include <support/failing_allocator.h>
+#include <support/log.h>
+#include <support/wire.h>
+#include <zvofx/framework/define.h>
+#include <zvofx/msgsets/banking/statement.h>
+#include <zvofx/msgsets/signon/sign_on.h>
+
+#include <memory>
+#include <type_traits>
+
+/// Has the tags of its base at other positions, or not at all.
+class ZVShortPayee : public ZVPayee {
+  ZV_AGGREGATE(ZVShortPayee, ZVPayee, PAYEE, OwnTable);
+
+  ZV_ENTRY(CITY);
+  ZV_ENTRY(PHONE);
+};
+ZV_DEFINE_BASE(ShortPayee);
+
+namespace zvofx::test {
+namespace {
+
+static_assert(std::is_copy_constructible_v<ZVBankStatementRs> && std::is_copy_assignable_v<ZVBankStatementRs>);
+static_assert(!std::is_copy_constructible_v<ZVSignOnRq> && !std::is_copy_assignable_v<ZVSignOnRq>);
+
+constexpr char kTransactions[] =
+    "<STMTTRN><FITID>1<PAYEE2><NAME>Ann</PAYEE2><ORIGCURRENCY><CURSYM>EUR</ORIGCURRENCY></STMTTRN>"
+    "<STMTTRN><FITID>2<CCACCTTO><ACCTID>77</CCACCTTO></STMTTRN>";
+
+TEST(DeepCopy, MakesTheTargetEqualWhateverItHeld) {
+  ZVBankTransactionList source(2), target(1);
+  ASSERT_EQ(ParseInto(source, kTransactions), ZVPS_OK);
+  source.SetStatementTx(3, new ZVBankStatementTx);
+  ParseInto(target,
+            "<DTEND>20240101<STMTTRN><PAYEE></PAYEE><BANKACCTTO></BANKACCTTO></STMTTRN>"
+            "<STMTTRN><BANKACCTTO></BANKACCTTO><MEMO>old</STMTTRN>"
+            "<STMTTRN></STMTTRN><STMTTRN></STMTTRN><STMTTRN></STMTTRN>");
+  const ZVBankStatementTx* reused = target.GetStatementTx(0);
+
+  ASSERT_EQ(static_cast<ZVDataObj&>(target).DeepCopyFrom(&source), 1);
+  EXPECT_EQ(TakeLog(), Records{});
+  EXPECT_EQ(ChildTags(target), (Tags{ZVTAG_STMTTRN, ZVTAG_STMTTRN, ZVTAG_NONE, ZVTAG_STMTTRN}));
+  EXPECT_EQ(target.GetStatementTx(0), reused);
+  EXPECT_NE(target.GetStatementTx(0)->GetPayee2(), nullptr);
+  EXPECT_NE(dynamic_cast<ZVCCAccount*>(target.GetStatementTx(1)->GetAccountTo()), nullptr);
+
+  source.DeleteAllStatementTx();
+  EXPECT_EQ(Written(target), std::string(kTransactions) + "<STMTTRN></STMTTRN>");
+}
+
+TEST(DeepCopy, RefusesNullAndUnrelatedClasses) {
+  ZVBankStatementRq request(1);
+  request.SetIncTransaction(new ZVIncTransaction);
+  ZVCCStatementRq sibling(1);
+  ZVPayee stranger(1);
+  ZVTransBase bare;
+  for (ZVDataObj* source : std::initializer_list<ZVDataObj*>{nullptr, &sibling, &stranger, &bare}) {
+    EXPECT_EQ(request.DeepCopyFrom(source), 0);
+  }
+  EXPECT_EQ(request.DeepCopyFrom(nullptr), 0);
+  EXPECT_EQ(request.DeepCopyFrom(&request), 1);
+  EXPECT_EQ(ChildTags(request), Tags{ZVTAG_INCTRAN});
+
+  ZVTransBase otherBare;
+  EXPECT_EQ(bare.DeepCopyFrom(&otherBare), 0);
+}
+
+TEST(DeepCopy, CarriesMarksByTagBetweenAClassAndItsBase) {
+  ZVLedgerBalance ledger(1);
+  ledger.SetBalanceAmount(5);
+  ZVAvailableBalance twin;
+  EXPECT_EQ(twin.DeepCopyFrom(&ledger), 1);
+  EXPECT_EQ(Written(twin), "<BALAMT>5");
+
+  ZVPayee2 source(2);
+  ParseInto(source, "<NAME>Ann<PHONE>555");
+  ZVPayee base;
+  EXPECT_EQ(base.DeepCopyFrom(&source), 1);
+  EXPECT_EQ(Written(base), "<NAME>Ann<PHONE>555");
+  EXPECT_EQ(base.GetType(), ZVTAG_PAYEE2);
+
+  ZVShortPayee reordered;
+  EXPECT_EQ(reordered.DeepCopyFrom(&source), 0);
+  EXPECT_EQ(reordered.DeepCopyFrom(&base), 1);
+  EXPECT_EQ(Written(reordered), "<PHONE>555");
+  EXPECT_EQ(base.DeepCopyFrom(&reordered), 1);
+  EXPECT_EQ(Written(base), "<PHONE>555");
+
+  ZVBankAccount account(1);
+  ParseInto(account, "<BANKID>1<ACCTID>2");
+  ZVBankOrCCAccount common(1);
+  common.SetAccountID("3");
+  EXPECT_EQ(account.DeepCopyFrom(&common), 1);
+  EXPECT_STREQ(account.GetAccountID(), "3");
+  EXPECT_FALSE(account.AnyValidPresent());
+}
+
+TEST(DeepCopy, IntoAPointerCreatesReplacesAndDeletes) {
+  ZVBankAccount bank(1);
+  ZVCCAccount card(1);
+  card.SetType(ZVTAG_CCACCTTO);
+  ZVAccount* target = nullptr;
+  EXPECT_EQ(ZVAccount::DeepCopyTo(&bank, &target), 1);
+  EXPECT_NE(dynamic_cast<ZVBankAccount*>(target), nullptr);
+  EXPECT_EQ(ZVAccount::DeepCopyTo(&card, &target), 1);
+  ASSERT_NE(dynamic_cast<ZVCCAccount*>(target), nullptr);
+  EXPECT_EQ(target->GetType(), ZVTAG_CCACCTTO);
+  EXPECT_EQ(ZVAccount::DeepCopyTo(nullptr, &target), 1);
+  EXPECT_EQ(target, nullptr);
+}
+
+TEST(DeepCopy, AnswersZeroForEveryAllocationThatFails) {
+  ZVBankTransactionList source(2);
+  ParseInto(source, kTransactions);
+  for (std::size_t n = 1;; ++n) {
+    ZVBankTransactionList target;
+    const FailingAllocator allocator(n);
+    const bool copied = target.DeepCopyFrom(&source);
+    ASSERT_NE(copied, allocator.HasFailed()) << n;
+    if (!allocator.HasFailed()) break;
+  }
+}
+
+}  // namespace
+}  // namespace zvofx::test
