@@ -34,6 +34,7 @@
 #include <zvofx/msgsets/banking/currency.h>
 #include <zvofx/msgsets/banking/payee.h>
 #include <zvofx/msgsets/banking/statement.h>
+#include <zvofx/msgsets/investment/balance.h>
 #include <zvofx/msgsets/investment/common_part.h>
 #include <zvofx/msgsets/investment/security_id.h>
 #include <zvofx/msgsets/signon/account.h>
