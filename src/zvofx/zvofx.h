@@ -39,3 +39,11 @@
 #include <zvofx/msgsets/investment/security_id.h>
 #include <zvofx/msgsets/signon/account.h>
 #include <zvofx/msgsets/signon/sign_on.h>
+#include <zvofx/msgsets/tax/amounts.h>
+#include <zvofx/msgsets/tax/download.h>
+#include <zvofx/msgsets/tax/form_1098.h>
+#include <zvofx/msgsets/tax/form_1099.h>
+#include <zvofx/msgsets/tax/form_1099b.h>
+#include <zvofx/msgsets/tax/form_w2.h>
+#include <zvofx/msgsets/tax/holders.h>
+#include <zvofx/msgsets/tax/parties.h>

@@ -1,0 +1,16 @@
+#include <zvofx/msgsets/tax/holders.h>
+
+#include <zvofx/framework/define.h>
+
+ZV_DEFINE(Tax1099TrnRq);
+ZV_DEFINE(Tax1099TrnRs);
+ZV_DEFINE_BASE(Tax1099MsgRqV1);
+ZV_DEFINE(Tax1099MsgRsV1);
+ZV_DEFINE(TaxW2TrnRq);
+ZV_DEFINE(TaxW2TrnRs);
+ZV_DEFINE_BASE(TaxW2MsgRqV1);
+ZV_DEFINE_BASE(TaxW2MsgRsV1);
+ZV_DEFINE(Tax1098TrnRq);
+ZV_DEFINE(Tax1098TrnRs);
+ZV_DEFINE_BASE(Tax1098MsgRqV1);
+ZV_DEFINE_BASE(Tax1098MsgRsV1);
