@@ -47,3 +47,9 @@
 #include <zvofx/msgsets/tax/form_w2.h>
 #include <zvofx/msgsets/tax/holders.h>
 #include <zvofx/msgsets/tax/parties.h>
+#include <zvofx/msgsets/investment/open_orders.h>
+#include <zvofx/msgsets/investment/positions.h>
+#include <zvofx/msgsets/investment/security_info.h>
+#include <zvofx/msgsets/investment/security_list.h>
+#include <zvofx/msgsets/investment/retirement_amounts.h>
+#include <zvofx/msgsets/investment/retirement_plan.h>
