@@ -266,6 +266,8 @@ ZVFlag ZVDataObj::ForEachChild(bool (*visit)(ZVDataObj* child, void* context), v
   return 1;
 }
 
+void ZVDataObj::OnItemsDeleted() {}
+
 ZVFlag ZVDataObj::ProcessResponse() {
   return ForEachChild([](ZVDataObj* child) {
     child->ProcessResponse();

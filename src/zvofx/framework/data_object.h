@@ -82,6 +82,9 @@ class ZVDataObj {
         [](ZVDataObj* child, void* context) -> bool { return (*static_cast<Visitor*>(context))(child); }, &visit);
   }
 
+  /// Hears that a Set or DeleteAll of one of the object's lists has deleted children.
+  virtual void OnItemsDeleted();
+
   /// Hooks for a host's own classes. The first calls itself on every child, and both answer 1.
   virtual ZVFlag ProcessResponse();
   virtual ZVFlag ProcessRequest(const ServerImpl* server);

@@ -287,7 +287,7 @@ class Draft;
   virtual ZVFlag Append##Stem(Class* item) { return Set##Stem(m_##Stem.Entries(), item); }                            \
   virtual Class* Get##Stem(std::uint16_t index) const { return zvofx::Link<Class>::Down(m_##Stem.Get(index)); }       \
   virtual std::uint16_t GetNum##Stem() const { return m_##Stem.Entries(); }                                           \
-  virtual void DeleteAll##Stem() { m_##Stem.DeleteAll(); }                                                            \
+  virtual void DeleteAll##Stem() { zvofx::DeleteItems(*this, m_##Stem); }                                             \
   virtual Class* Get##Stem##WithTag(ZVTagID itemTag, std::uint16_t n) const {                                         \
     return zvofx::Link<Class>::Down(m_##Stem.GetWithTag(itemTag, n));                                                 \
   }                                                                                                                   \

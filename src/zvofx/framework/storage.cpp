@@ -275,9 +275,19 @@ bool CopyChild(const ZVDataObj* source, ChildSlot& target, ZVDataObj* parent) {
 
 ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t index, ZVDataObj* item, Options options) {
   if (!item || ((options & NoGaps) && index > list.Entries())) return 0;
-  if (list.Get(index) != item && !list.Set(index, item)) return 0;
+  if (const ZVDataObj* held = list.Get(index); held != item) {
+    const bool replaces = held != nullptr;
+    if (!list.Set(index, item)) return 0;
+    if (replaces) owner.OnItemsDeleted();
+  }
   if ((options & Retag) || !item->GetType()) item->SetType(tag);
   return owner.SetTag(options & OwnTag ? item->GetType() : tag);
+}
+
+void DeleteItems(ZVDataObj& owner, ChildList& list) {
+  const bool heldAny = list.Entries() > 0;
+  list.DeleteAll();
+  if (heldAny) owner.OnItemsDeleted();
 }
 
 ZVParseStatus OpenItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, Creator create) {

@@ -129,6 +129,7 @@ struct ChildList : ZVDynamicArrayDataObj {
 /// Takes `item` over, unless it is null or the list cannot hold it.
 ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t index, ZVDataObj* item,
                Options options = 0);
+void DeleteItems(ZVDataObj& owner, ChildList& list);
 /// The handling of a start tag: appends a new item, and has the parser fill it.
 ZVParseStatus OpenItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, Creator create);
 /// Makes `target` equal to `source`, empty slots included.

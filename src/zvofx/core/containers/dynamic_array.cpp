@@ -46,6 +46,12 @@ ZVFlag ZVDynamicArray::SetUntyped(std::uint16_t index, void* element) {
   return std::uint32_t{m_capacity} + m_growthStep <= kMaxSlots && Store(index, element);
 }
 
+ZVFlag ZVDynamicArray::SetBorrowed(std::uint16_t index, void* element) {
+  if (!element) return 0;
+  if (index < m_count) m_slots[index] = nullptr;
+  return Store(index, element);
+}
+
 ZVFlag ZVDynamicArray::Adopt(std::uint16_t index, void* element) {
   if (Store(index, element)) return 1;
   Delete(element);

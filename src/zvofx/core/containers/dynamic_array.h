@@ -37,6 +37,9 @@ class ZVDynamicArray {
   /// The `Get` and `Set` of the typed forms, for code that serves all of them and knows the type of the elements.
   void* GetUntyped(std::uint16_t index) const { return index < m_count ? m_slots[index] : nullptr; }
   ZVFlag SetUntyped(std::uint16_t index, void* element);
+  /// For an array of borrowed elements, which has to be cleared before it is destroyed: stores without deleting what
+  /// was there. A null element is refused.
+  ZVFlag SetBorrowed(std::uint16_t index, void* element);
 
  protected:
   /// Grows by one step.
