@@ -34,9 +34,13 @@
 #include <zvofx/msgsets/banking/currency.h>
 #include <zvofx/msgsets/banking/payee.h>
 #include <zvofx/msgsets/banking/statement.h>
+#include <zvofx/msgsets/investment/activity.h>
 #include <zvofx/msgsets/investment/balance.h>
 #include <zvofx/msgsets/investment/common_part.h>
 #include <zvofx/msgsets/investment/security_id.h>
+#include <zvofx/msgsets/investment/trade.h>
+#include <zvofx/msgsets/investment/transaction.h>
+#include <zvofx/msgsets/investment/transaction_list.h>
 #include <zvofx/msgsets/signon/account.h>
 #include <zvofx/msgsets/signon/sign_on.h>
 #include <zvofx/msgsets/tax/amounts.h>
