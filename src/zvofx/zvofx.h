@@ -57,3 +57,4 @@
 #include <zvofx/msgsets/investment/security_list.h>
 #include <zvofx/msgsets/investment/retirement_amounts.h>
 #include <zvofx/msgsets/investment/retirement_plan.h>
+#include <zvofx/msgsets/investment/statement.h>
