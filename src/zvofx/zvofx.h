@@ -42,6 +42,14 @@
 #include <zvofx/msgsets/investment/transaction.h>
 #include <zvofx/msgsets/investment/transaction_list.h>
 #include <zvofx/msgsets/signon/account.h>
+#include <zvofx/msgsets/signon/account_info.h>
+#include <zvofx/msgsets/signon/account_service.h>
+#include <zvofx/msgsets/signon/banking_description.h>
+#include <zvofx/msgsets/signon/bill_pay_description.h>
+#include <zvofx/msgsets/signon/description.h>
+#include <zvofx/msgsets/signon/enrollment.h>
+#include <zvofx/msgsets/signon/message_set_list.h>
+#include <zvofx/msgsets/signon/profile.h>
 #include <zvofx/msgsets/signon/sign_on.h>
 #include <zvofx/msgsets/tax/amounts.h>
 #include <zvofx/msgsets/tax/download.h>
@@ -58,3 +66,4 @@
 #include <zvofx/msgsets/investment/retirement_amounts.h>
 #include <zvofx/msgsets/investment/retirement_plan.h>
 #include <zvofx/msgsets/investment/statement.h>
+#include <zvofx/msgsets/signon/sign_up_description.h>

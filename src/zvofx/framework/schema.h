@@ -78,6 +78,14 @@ struct Schema {
     while (schema && schema != &other) schema = schema->base;
     return schema != nullptr;
   }
+
+  /// What makes the child or item with this tag. Null when the class has none.
+  Creator CreatorFor(ZVTagID tag) const {
+    for (const Row& row : table.rows) {
+      if (row.tag == tag) return row.create;
+    }
+    return nullptr;
+  }
 };
 
 /// Converts and creates objects of a class T. For the classes of classes.inc, a declaration of T is enough.

@@ -1,0 +1,17 @@
+#include <zvofx/msgsets/signon/message_set_list.h>
+
+#include <zvofx/framework/define.h>
+
+ZV_DEFINE(MessageSetProfile);
+ZV_DEFINE(MessageSetList);
+
+ZVParseStatus ZVMessageSetProfile::NewMsgSetVersion(ZVTagID tag, std::uint16_t index) {
+  const zvofx::Creator create = kSchema.CreatorFor(tag);
+  if (!create) return ZVPS_NOTHANDLED;
+  zvofx::ChildSlot description(create());
+  if (!description || !m_MessageSetVersion.Set(index, description.get())) return ZVPS_NOOBJECT;
+  static_cast<void>(description.release());
+  return ZVPS_OK;
+}
+
+ZVBuildStatus ZVMessageSetProfile::Build(ZVBuilder* builder) const { return m_MessageSetVersion.Build(builder); }
