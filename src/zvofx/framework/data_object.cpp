@@ -132,6 +132,18 @@ bool CopyField(const Field& field, ZVDataObj& target, const ZVDataObj* source) {
   }
 }
 
+ZVBuildStatus WriteField(const ZVDataObj& object, ZVBuilder& builder, const Table& table, const Row& row, bool marked) {
+  if (row.kind == Field::Kind::kChild) {
+    const ChildSlot& child = SlotOf(object, table.fields[row.field]);
+    return child ? child->BuildObject(&builder) : ZVBS_OK;
+  }
+  if (!marked) return ZVBS_OK;
+  if (row.kind == Field::Kind::kChildList) return ListOf(object, table.fields[row.field]).Build(&builder, row.tag);
+  const ZVBuildStatus status = row.write(object, builder, row);
+  if (status != ZVBS_OK) builder.Fail(&object);
+  return status;
+}
+
 }  // namespace
 
 constinit const Schema ZVDataObj::kSchema{
@@ -336,17 +348,19 @@ ZVBuildStatus ZVDataObj::Build(ZVBuilder* builder) const {
 
   for (const std::uint8_t position : table.writeOrder) {
     const Row& row = table.rows[position];
-    ZVBuildStatus status = ZVBS_OK;
-    if (row.kind == Field::Kind::kChild) {
-      if (const ChildSlot& child = SlotOf(*this, table.fields[row.field])) status = child->BuildObject(builder);
-    } else if (ownTable ? IsMarked(position) && (row.mask & version) : ValidateTag(row.tag)) {
-      if (row.kind == Field::Kind::kChildList) {
-        status = ListOf(*this, table.fields[row.field]).Build(builder, row.tag);
-      } else if ((status = row.write(*this, *builder, row)) != ZVBS_OK) {
-        builder->Fail(this);
-      }
-    }
-    if (status != ZVBS_OK) return status;
+    const bool marked = ownTable ? IsMarked(position) && (row.mask & version) : ValidateTag(row.tag);
+    if (const ZVBuildStatus status = WriteField(*this, *builder, table, row, marked)) return status;
+  }
+  return ZVBS_OK;
+}
+
+ZVBuildStatus ZVDataObj::BuildFields(ZVBuilder* builder, std::initializer_list<ZVTagID> tags) const {
+  if (!builder) return ZVBS_NULLOBJECT;
+  const Table& table = TableOf(*this);
+  for (const ZVTagID tag : tags) {
+    const Row* row = FindRow(*this, table, tag);
+    if (!row) continue;
+    if (const ZVBuildStatus status = WriteField(*this, *builder, table, *row, ValidateTag(tag))) return status;
   }
   return ZVBS_OK;
 }

@@ -143,6 +143,9 @@ class ZVDataObj {
   /// overrides it.
   virtual ZVFlag CopyFrom(const ZVDataObj& source);
 
+  /// For a class's own Build: writes the fields with these tags as the inherited Build would, in this order.
+  ZVBuildStatus BuildFields(ZVBuilder* builder, std::initializer_list<ZVTagID> tags) const;
+
   /// For a class's own rules: ValidateTag, except that an empty list is not present.
   bool IsPresent(ZVTagID tag) const;
   int CountPresent(std::initializer_list<ZVTagID> tags) const;

@@ -113,6 +113,11 @@
   ZV_DETAIL_CHILD_ACCESSORS(ZVTAG_NONE, Stem, Class, m_##Stem, OwnTag __VA_OPT__(, ) __VA_ARGS__) \
   ZV_DETAIL_LINE(draft.template Children<&ZVSelf::m_##Stem>(#Stem, ZV_DETAIL_OPTIONS(__VA_ARGS__)))
 
+/// A ZV_SLOT whose accessors the class writes by hand.
+#define ZV_CUSTOM_SLOT(Stem)                \
+  ZV_DETAIL_MEMBER(zvofx::ChildSlot, Stem); \
+  ZV_DETAIL_LINE(draft.template Children<&ZVSelf::m_##Stem>(#Stem, ZV_DETAIL_OPTIONS()))
+
 /// One more tag for the child or list with the stem `Member`, and the class that a parse makes for it.
 #define ZV_KIND(TAG, Member, Class, ...) \
   ZV_DETAIL_LINE(ZV_DETAIL_CHILD_ROW(ZVTAG_##TAG, #TAG, #Member, Class, __VA_ARGS__))

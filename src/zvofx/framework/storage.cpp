@@ -45,11 +45,15 @@ bool Fills(const ZVDataObj& owner, const Row& row, const ChildSlot& slot) {
   return row.kind == Field::Kind::kChild && &SlotOf(owner, owner.GetSchema().table.fields[row.field]) == &slot;
 }
 
+/// The first tag of the slot, preferring one that is valid for the owner's version.
 ZVTagID FirstTagOf(const ZVDataObj& owner, const ChildSlot& slot) {
+  ZVTagID first = ZVTAG_NONE;
   for (const Row& row : owner.GetSchema().table.rows) {
-    if (Fills(owner, row, slot) && owner.IsValidTag(row.tag)) return row.tag;
+    if (!Fills(owner, row, slot)) continue;
+    if (owner.IsValidTag(row.tag)) return row.tag;
+    if (!first) first = row.tag;
   }
-  return ZVTAG_NONE;
+  return first;
 }
 
 void Unmark(ZVDataObj& owner, ZVTagID tag) {
