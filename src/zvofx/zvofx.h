@@ -67,3 +67,10 @@
 #include <zvofx/msgsets/investment/retirement_plan.h>
 #include <zvofx/msgsets/investment/statement.h>
 #include <zvofx/msgsets/signon/sign_up_description.h>
+#include <zvofx/msgsets/banking/recurring_instruction.h>
+#include <zvofx/msgsets/banking/mail.h>
+#include <zvofx/msgsets/banking/closing.h>
+#include <zvofx/msgsets/banking/stop_check.h>
+#include <zvofx/msgsets/banking/transfer.h>
+#include <zvofx/msgsets/banking/recurring_transfer.h>
+#include <zvofx/msgsets/banking/wire.h>
