@@ -66,6 +66,15 @@ TEST(DeepCopy, RefusesNullAndUnrelatedClasses) {
   EXPECT_EQ(bare.DeepCopyFrom(&otherBare), 0);
 }
 
+TEST(DeepCopy, AssigningASiblingThroughTheirBaseChangesNothing) {
+  ZVBankAccount bank(1);
+  bank.SetBankID("021000999");
+  const ZVPresAcct sibling(1);
+  static_cast<ZVAccount&>(bank) = sibling;
+  EXPECT_EQ(bank.GetType(), ZVTAG_BANKACCTFROM);
+  EXPECT_EQ(Written(bank), "<BANKID>021000999");
+}
+
 TEST(DeepCopy, CarriesMarksByTagBetweenAClassAndItsBase) {
   ZVLedgerBalance ledger(1);
   ledger.SetBalanceAmount(5);

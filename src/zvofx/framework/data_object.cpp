@@ -308,6 +308,8 @@ ZVFlag ZVDataObj::DeepCopyFrom(const ZVDataObj* source) {
 ZVFlag ZVDataObj::CopyFrom(const ZVDataObj& source) {
   const Table& table = TableOf(*this);
   const Table& sourceTable = TableOf(source);
+  // An assignment between references to a base can bring a sibling here, whose fields are of other types.
+  if (!table.fields.empty() && !AreRelated(GetSchema(), source.GetSchema())) return 0;
   for (std::size_t position = 0; position < table.fields.size(); ++position) {
     if (!CopyField(table.fields[position], *this, position < sourceTable.fields.size() ? &source : nullptr)) return 0;
   }
