@@ -29,8 +29,12 @@
 #include <zvofx/core/values/variant.h>
 #include <zvofx/framework/data_object.h>
 #include <zvofx/framework/factory.h>
+#include <zvofx/framework/message_set.h>
+#include <zvofx/framework/ofx.h>
 #include <zvofx/framework/status.h>
+#include <zvofx/framework/synchronization.h>
 #include <zvofx/framework/trans_base.h>
+#include <zvofx/framework/transaction.h>
 #include <zvofx/msgsets/banking/closing.h>
 #include <zvofx/msgsets/banking/currency.h>
 #include <zvofx/msgsets/banking/mail.h>

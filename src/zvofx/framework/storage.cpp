@@ -252,15 +252,18 @@ ZVDataObj* ReleaseChild(ZVDataObj& owner, ChildSlot& slot) {
   return slot.release();
 }
 
-ZVParseStatus OpenChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, Creator create) {
-  if (!owner.HasParser()) return ZVPS_NOOBJECT;
-  ChildSlot child(create());
+void ReplaceParsedChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child) {
   if (slot) {
     Warn(ZVPW_EXTRAAGG, {}, {}, tag, &owner);
     ForgetObject(slot.get());
     if (!child) UnmarkSlot(owner, slot);
   }
-  slot = std::move(child);
+  slot.reset(child);
+}
+
+ZVParseStatus OpenChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, Creator create) {
+  if (!owner.HasParser()) return ZVPS_NOOBJECT;
+  ReplaceParsedChild(owner, tag, slot, create());
   return slot ? Enter(owner, tag, *slot) : ZVPS_NOOBJECT;
 }
 
@@ -285,6 +288,7 @@ ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t ind
     if (replaces) owner.OnItemsDeleted();
   }
   if ((options & Retag) || !item->GetType()) item->SetType(tag);
+  if (options & Joins) item->JoinParent(owner);
   return owner.SetTag(options & OwnTag ? item->GetType() : tag);
 }
 

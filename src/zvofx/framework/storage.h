@@ -106,6 +106,8 @@ using ChildSlot = std::unique_ptr<ZVDataObj>;
 ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child, Options options = 0);
 /// Gives the child up and clears its mark.
 ZVDataObj* ReleaseChild(ZVDataObj& owner, ChildSlot& slot);
+/// Takes `child` over without marking it. A child held is logged and deleted; its mark goes only if `child` is null.
+void ReplaceParsedChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child);
 /// The handling of a start tag: replaces the child held by a new one, and has the parser fill that.
 ZVParseStatus OpenChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, Creator create);
 /// Makes `target` a copy of `source`, or empties it. An object of the source's class that it holds is used again.

@@ -1,0 +1,47 @@
+#include <zvofx/framework/ofx.h>
+
+#include <zvofx/framework/define.h>
+
+#include <algorithm>
+
+using namespace zvofx;
+
+ZV_DEFINE_BASE(OFXBase);
+ZV_DEFINE(Request);
+ZV_DEFINE(Response);
+
+ZVFlag ZVOFXBase::GetArrayOfValidTags(ZVArrayOfTags& tags) const {
+  tags = ValidMessageSets(GetSide());
+  return 1;
+}
+
+ZVFlag ZVOFXBase::AllRequiredPresent() {
+  return std::ranges::any_of(WrittenMessageSets(GetSide()), [&](ZVTagID tag) {
+    const bool signsOn = ShapeOf(Layer::kMessageSet, GetSide(), tag).traits & kSignsOn;
+    return signsOn && ValidateTag(tag) && GetMessageSetList().GetWithTag(tag, 1);
+  });
+}
+
+ZVBuildStatus ZVOFXBase::Build(ZVBuilder* builder) const {
+  const ChildList& sets = GetMessageSetList();
+  for (const ZVTagID tag : WrittenMessageSets(GetSide())) {
+    if (sets.GetWithTag(tag, 2)) return ZVBS_DUPLICATE;
+    if (const ZVBuildStatus status = BuildGroup(*this, sets, tag, builder)) return status;
+  }
+  return ZVBS_OK;
+}
+
+ZVParseStatus ZVOFXBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
+  if (!entry || !ShapeOf(Layer::kMessageSet, GetSide(), entry->id)) return ZVPS_NOTHANDLED;
+  if (!GetMessageSetList().GetWithTag(entry->id, 1)) return PushMsgObject(entry->id);
+  Warn(ZVPW_EXTRAAGG, {}, {}, entry->id, this);
+  return ZVPS_NOTHANDLED;
+}
+
+ZVParseStatus ZVRequest::PushMsgObject(ZVTagID tag) {
+  return PushItem(*this, tag, m_MessageSet, &ZVRequest::SetMessageSet);
+}
+
+ZVParseStatus ZVResponse::PushMsgObject(ZVTagID tag) {
+  return PushItem(*this, tag, m_MessageSet, &ZVResponse::SetMessageSet);
+}
