@@ -37,6 +37,7 @@ class ZVDataObjFactory {
   virtual ZVString* NewString(std::uint16_t version = 0);
   virtual ZVDataObj* NewDataObj(std::uint16_t version = 0);
   virtual ZVParseException* NewParseException();
+  virtual ZVMIMEHeader* NewMIMEHeader();
   virtual ZVLanguage* NewLanguage();
 
 #define ZV_BASE_CLASS(Name)

@@ -81,7 +81,8 @@ class ZVParseEngine {
   static ZVFlag GetMIMEBoundary(const ZVString& contentType, ZVString& boundary);
   /// Moves `position` to the line that follows the next boundary line, if there is one.
   ZVBoundStatus FindMIMEBoundary(const ZVString& boundary, std::int32_t& position) const;
-  /// The same for the header position, which so enters the next part.
+  /// The same for the header position, which so enters the next part. Logs a line that holds more behind the boundary,
+  /// since that may be the text of a part.
   ZVBoundStatus FindMIMEBoundary(const ZVString& boundary);
   /// Tells requests from responses by the sign-on in the rest of the part.
   ZVMIMEType GetFileType(const ZVString* contentType) const;

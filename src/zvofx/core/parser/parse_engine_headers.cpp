@@ -183,7 +183,12 @@ ZVBoundStatus ZVParseEngine::FindMIMEBoundary(const ZVString& boundary) {
   const ZVBoundStatus status = FindMIMEBoundary(boundary, position);
   if (status == ZVBND_NOTFOUND) return status;
 
+  const std::size_t boundaryEnd =
+      FindDelimiter(m_all, boundary.View(), m_headerPosition) + kDashes.size() + boundary.View().size();
   SetHeaderPosition(static_cast<std::size_t>(position));
+  if (Trimmed(Between(m_all, boundaryEnd, m_headerPosition)) != (status == ZVBND_LAST ? kDashes : "")) {
+    zvofx::Warn(ZVPW_BADFORMAT, boundary.View(), "boundary", ZVTAG_MIME);
+  }
   m_inPart = status == ZVBND_FOUND;
   SetEnd(m_inPart ? FindDelimiter(m_all, boundary.View(), m_headerPosition) : kNotFound);
   return status;

@@ -1,0 +1,89 @@
+#include <zvofx/framework/mime_parser.h>
+
+#include <zvofx/core/parser/parse_engine.h>
+#include <zvofx/framework/file.h>
+
+#include <memory>
+
+using namespace zvofx;
+
+namespace {
+
+/// The line at the engine's header position, if it is a header.
+struct HeaderLine {
+  explicit HeaderLine(ZVParseEngine& engine) : exists(engine.GetHeader(tag, value, &name)) {}
+
+  bool IsContentType() const { return exists && name.strcmpi(kContentType); }
+  ZVParseStatus HandTo(ZVFile& file) { return exists ? file.HandleHeader(tag, value, &name) : ZVPS_OK; }
+
+  ZVHeaderTag tag{};
+  ZVString value;
+  ZVString name;
+  bool exists;
+};
+
+ZVFile* NewFile(ZVMIMEType type) {
+  if (type == ZVMT_OFXRQ) return static_cast<ZVFile*>(Link<ZVFileRq>::Create());
+  if (type == ZVMT_OFXRS) return static_cast<ZVFile*>(Link<ZVFileRs>::Create());
+  return static_cast<ZVFile*>(Link<ZVFile>::Create());
+}
+
+/// For a boundary line that may well be text of a part.
+void WarnOfStrayBoundary(const ZVFile& file) {
+  Warn(ZVPW_BADFORMAT, file.GetBoundary().View(), "boundary", ZVTAG_MIME, &file);
+}
+
+ZVParseStatus ReadText(ZVParseEngine& engine, const ZVFile& file, ZVFile& part) {
+  ZVString body;
+  if (!engine.GetMIMEBody(file.GetBoundary(), body)) return ZVPS_NOTHANDLED;
+  const std::size_t last = body.View().find_last_not_of(" \t");
+  if (last != kNotFound && !IsWhiteSpace(body.View()[last])) WarnOfStrayBoundary(file);
+  return part.SetMIMEBody(body) ? ZVPS_OK : ZVPS_NOOBJECT;
+}
+
+}  // namespace
+
+ZVParseStatus ZVMIMEParser::Parse(ZVBuffer* buffer, ZVFile* file, ZVFlag checkRequired) {
+  return Run(buffer, file, checkRequired, static_cast<Reader>(&ZVMIMEParser::ReadParts));
+}
+
+ZVParseStatus ZVMIMEParser::ReadParts(ZVParseEngine& engine, ZVDataObj& root, ZVFlag checkRequired) {
+  auto& file = static_cast<ZVFile&>(root);
+  ZVParser::Parse(nullptr, &file);
+  HeaderLine first(engine);
+  first.HandTo(file);
+  ZVString boundary;
+  if (!first.IsContentType() || !ZVParseEngine::GetMIMEBoundary(first.value, boundary) || !file.SetBoundary(boundary)) {
+    return ZVPS_NOTHANDLED;
+  }
+
+  ZVBoundStatus found = ZVBND_NOTFOUND;
+  while ((found = engine.FindMIMEBoundary(boundary)) == ZVBND_FOUND) {
+    if (const ZVParseStatus status = ReadPart(engine, file, checkRequired)) return status;
+    ZVParser::Parse(nullptr, &file);
+  }
+  if (found != ZVBND_LAST) return ZVPS_NOTHANDLED;
+  std::int32_t rest = engine.GetHeaderPos();
+  if (engine.FindMIMEBoundary(boundary, rest) != ZVBND_NOTFOUND) WarnOfStrayBoundary(file);
+  return ZVPS_OK;
+}
+
+ZVParseStatus ZVMIMEParser::ReadPart(ZVParseEngine& engine, ZVFile& file, ZVFlag checkRequired) {
+  HeaderLine first(engine);
+  if (engine.HasFailed()) return ZVPS_NOTHANDLED;
+  if (first.exists && !first.IsContentType()) {
+    Warn(ZVPW_INVALIDAGG, {}, first.name.View(), ZVTAG_MIME, &file);
+    return first.HandTo(file);
+  }
+
+  std::unique_ptr<ZVFile> created(NewFile(first.exists ? engine.GetFileType(&first.value) : ZVMT_OTHER));
+  if (!file.AppendSubfile(created.get())) return ZVPS_NOOBJECT;
+  ZVFile& part = *created.release();
+  ZVParser::Parse(nullptr, &part);
+
+  ZVParseStatus status = first.HandTo(part);
+  if (status == ZVPS_OK && first.exists) status = ReadHeaderLines(engine, part);
+  if (status != ZVPS_OK) return status;
+  const bool isOFX = part.GetType() == ZVTAG_OFXFILERQ || part.GetType() == ZVTAG_OFXFILERS;
+  return isOFX ? ReadFile(engine, part, checkRequired) : ReadText(engine, file, part);
+}
