@@ -84,6 +84,7 @@
 #include <zvofx/msgsets/signon/sign_on.h>
 #include <zvofx/msgsets/signon/sign_up_description.h>
 #include <zvofx/msgsets/tax/amounts.h>
+#include <zvofx/msgsets/tax/description.h>
 #include <zvofx/msgsets/tax/download.h>
 #include <zvofx/msgsets/tax/form_1098.h>
 #include <zvofx/msgsets/tax/form_1099.h>

@@ -135,7 +135,7 @@ bool CopyField(const Field& field, ZVDataObj& target, const ZVDataObj* source) {
 ZVBuildStatus WriteField(const ZVDataObj& object, ZVBuilder& builder, const Table& table, const Row& row, bool marked) {
   if (row.kind == Field::Kind::kChild) {
     const ChildSlot& child = SlotOf(object, table.fields[row.field]);
-    return child ? child->BuildObject(&builder) : ZVBS_OK;
+    return child && (marked || !(row.options & WrittenIfMarked)) ? child->BuildObject(&builder) : ZVBS_OK;
   }
   if (!marked) return ZVBS_OK;
   if (row.kind == Field::Kind::kChildList) return ListOf(object, table.fields[row.field]).Build(&builder, row.tag);

@@ -33,21 +33,22 @@ enum Option : Options {
   AsServerID = 1ULL << 17,       ///< Written through AddTagZVServerID.
 
   // Children and lists.
-  OwnTag = 1ULL << 18,        ///< The setter marks the tag that the child has, not the tag of the line.
-  Retag = 1ULL << 19,         ///< The setter gives the child the tag of the line.
-  QuietReplace = 1ULL << 20,  ///< The setter never logs ZVPW_EXTRAAGG.
-  QuietClear = 1ULL << 21,    ///< The setter logs no ZVPW_EXTRAAGG when it is given null.
-  NullSucceeds = 1ULL << 22,  ///< The setter answers 1 for null, also where the tag is not valid.
-  NoGaps = 1ULL << 23,        ///< The list refuses an index above its count.
-  Hidden = 1ULL << 24,        ///< GetChild leaves it out.
-  Joins = 1ULL << 25,         ///< The list's setter calls JoinParent on the item.
+  OwnTag = 1ULL << 18,           ///< The setter marks the tag that the child has, not the tag of the line.
+  Retag = 1ULL << 19,            ///< The setter gives the child the tag of the line.
+  QuietReplace = 1ULL << 20,     ///< The setter never logs ZVPW_EXTRAAGG.
+  QuietClear = 1ULL << 21,       ///< The setter logs no ZVPW_EXTRAAGG when it is given null.
+  NullSucceeds = 1ULL << 22,     ///< The setter answers 1 for null, also where the tag is not valid.
+  NoGaps = 1ULL << 23,           ///< The list refuses an index above its count.
+  Hidden = 1ULL << 24,           ///< GetChild leaves it out.
+  Joins = 1ULL << 25,            ///< The list's setter calls JoinParent on the item.
+  WrittenIfMarked = 1ULL << 26,  ///< Build leaves the single child out unless its tag is marked.
 
   // For ZV_AGGREGATE only. Derived classes inherit all of these but OwnTable.
-  OwnTable = 1ULL << 26,          ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
-  Holder = 1ULL << 27,            ///< Holds, checks and copies its fields, but neither parses nor writes them.
-  HeldChildrenOnly = 1ULL << 28,  ///< Empty slots have no index in GetChild.
-  LastSlotBeyond = 1ULL << 29,    ///< GetChild past the count gives the child of the last slot.
-  IgnoresStrayText = 1ULL << 30,  ///< An element without a field is logged, and the parse goes on.
+  OwnTable = 1ULL << 27,          ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
+  Holder = 1ULL << 28,            ///< Holds, checks and copies its fields, but neither parses nor writes them.
+  HeldChildrenOnly = 1ULL << 29,  ///< Empty slots have no index in GetChild.
+  LastSlotBeyond = 1ULL << 30,    ///< GetChild past the count gives the child of the last slot.
+  IgnoresStrayText = 1ULL << 31,  ///< An element without a field is logged, and the parse goes on.
 };
 
 }  // namespace option

@@ -30,9 +30,9 @@ class ZVMessageSetProfile : public ZVDataObj {
   ZV_KIND(EMAILMSGSETV2, MessageSetVersion, ZVEMailMessageSetV2, Version2);
   ZV_KIND(PRESDIRMSGSETV1, MessageSetVersion, ZVPresDirMsgSetV1);
   ZV_KIND(PRESDLVMSGSETV1, MessageSetVersion, ZVPresDlvMsgSetV1);
-  ZV_ENTRY(TAX1099MSGSETV1);
-  ZV_ENTRY(TAXW2MSGSETV1);
-  ZV_ENTRY(TAX1098MSGSETV1);
+  ZV_KIND(TAX1099MSGSETV1, MessageSetVersion, ZVTax1099MsgSetV1);
+  ZV_KIND(TAXW2MSGSETV1, MessageSetVersion, ZVTaxW2MsgSetV1);
+  ZV_KIND(TAX1098MSGSETV1, MessageSetVersion, ZVTax1098MsgSetV1);
   ZV_KIND(PROFMSGSETV1, MessageSetVersion, ZVProfileMessageSetV1);
   ZV_KIND(PROFMSGSETV2, MessageSetVersion, ZVProfileMessageSetV2, Version2);
   ZV_KIND(SIGNONMSGSETV1, MessageSetVersion, ZVSignOnMessageSetV1);
@@ -63,9 +63,9 @@ class ZVMessageSetList : public ZVDataObj {
   ZV_KIND(EMAILMSGSET, MessageSetProfile, ZVMessageSetProfile);
   ZV_KIND(PRESDIRMSGSET, MessageSetProfile, ZVMessageSetProfile);
   ZV_KIND(PRESDLVMSGSET, MessageSetProfile, ZVMessageSetProfile);
-  ZV_ENTRY(TAX1099MSGSET);
-  ZV_ENTRY(TAXW2MSGSET);
-  ZV_ENTRY(TAX1098MSGSET);
+  ZV_CHILD(TAX1099MSGSET, Tax1099MsgSet, ZVTax1099MsgSet, WrittenIfMarked);
+  ZV_CHILD(TAXW2MSGSET, TaxW2MsgSet, ZVTaxW2MsgSet, WrittenIfMarked);
+  ZV_CHILD(TAX1098MSGSET, Tax1098MsgSet, ZVTax1098MsgSet, WrittenIfMarked);
   // The table of valid tags names the tax sets twice. Only the first entry of a tag has a mark.
   ZV_ENTRY(TAX1099MSGSET);
   ZV_ENTRY(TAXW2MSGSET);
