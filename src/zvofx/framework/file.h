@@ -34,7 +34,7 @@ class ZVFile : public ZVDataObj {
   /// Stores a line as an OFX header if `tag` is one, else as the MIME header called `name`. Ignores a blank value.
   ZVParseStatus HandleHeader(ZVHeaderTag tag, const ZVString& value, ZVString* name) override;
   std::uint16_t GetNumberMIMEHeaders() const { return m_mimeHeaders.Count(); }
-  /// Null when there is none. The case of a name does not count.
+  /// Null when there is none. The case of a name does not count. A host may change the value, but not the name.
   ZVMIMEHeader* GetMIMEHeader(zvofx::WholeNumber auto index) const {
     return m_mimeHeaders.At(static_cast<std::uint16_t>(index));
   }

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <support/failing_allocator.h>
+#include <support/fixtures.h>
+#include <support/log.h>
+#include <support/text_buffer.h>
+#include <zvofx/framework/mime_parser.h>
+#include <zvofx/msgsets/banking/statement.h>
+
+namespace zvofx::test {
+namespace {
+
+const std::string kOuterHeader = "Content-Type: multipart/mixed; boundary=XyZ\r\n";
+const std::string kOpening = kOuterHeader + "\r\n";
+const std::string kClosing = "--XyZ--\r\n";
+constexpr char kRequest[] = "banking/statement_v1_request";
+constexpr char kResponse[] = "banking/statement_v1_response";
+
+std::string Part(const std::string& type, const std::string& content) {
+  return "--XyZ\r\nContent-Type: " + type + "\r\nContent-Length: 1234\r\n\r\n" + content;
+}
+
+std::string OfxPart(const std::string& content) { return Part("application/x-ofx", content); }
+
+ZVParseStatus ParseMultipart(const std::string& text, ZVFile& file) {
+  return ZVMIMEParser().Parse(BufferOf(text).get(), &file, 1);
+}
+
+void AddLine(ZVFile& file, ZVString name, const ZVString& value) {
+  file.HandleHeader(static_cast<ZVHeaderTag>(-1), value, &name);
+}
+
+/// A request, a response and a note.
+std::unique_ptr<ZVFile> Multipart() {
+  auto file = std::make_unique<ZVFile>();
+  AddLine(*file, "Content-Type", "multipart/mixed; boundary=XyZ");
+  file->SetBoundary("XyZ");
+  file->AppendSubfile(ReadRequest(kRequest).release());
+  file->AppendSubfile(ReadResponse(kResponse).release());
+  file->AppendSubfile(new ZVFile);
+  AddLine(*file->GetSubfile(2), "Content-Language", "en");
+  file->GetSubfile(2)->SetMIMEBody("Note: <b> & more");
+  return file;
+}
+
+TEST(Multipart, IsWrittenWithTheTypeOfEachPartFirstAndItsContentInSgml) {
+  const auto part = [](ZVFile& file) {
+    const std::string text = WrittenFile(file);
+    return "--XyZ\ncontent-type: application/x-ofx\r\ncontent-length: " +
+           std::to_string(text.size() - text.find("<OFX>")) + "\r\n\r\n" + text;
+  };
+  const std::string expected = kOuterHeader + part(*ReadRequest(kRequest)) + part(*ReadResponse(kResponse)) +
+                               "--XyZ\ncontent-type: text/plain\r\nContent-Language: en\r\ncontent-length: 17\r\n\r\n"
+                               "Note: <b> & more\n--XyZ--\n";
+  EXPECT_EQ(WrittenFile(*Multipart(), Form::kSgml), expected);
+  EXPECT_EQ(WrittenFile(*Multipart(), Form::kXml), expected);
+}
+
+TEST(Multipart, ReadsBackAndIsCopiedAsItWas) {
+  const std::string text = WrittenFile(*Multipart());
+  ZVFile copy;
+  {
+    ZVFile read;
+    ASSERT_EQ(ParseMultipart(text, read), ZVPS_WARNINGS);
+    EXPECT_EQ(TakeLog().size(), 1U) << "Content-Language is not a header that the library knows";
+    EXPECT_EQ(ChildTags(read), (Tags{ZVTAG_OFXFILERQ, ZVTAG_OFXFILERS, ZVTAG_MIME}));
+    EXPECT_EQ(WrittenFile(read), text);
+    ASSERT_EQ(copy.DeepCopyFrom(&read), 1);
+  }
+  EXPECT_EQ(WrittenFile(copy), text);
+}
+
+TEST(Multipart, TheOuterTypeComesFirstAlsoInAnOfxFile) {
+  ZVFileRs file;
+  AddLine(file, "Content-Length", "9");
+  AddLine(file, "Content-Type", "multipart/mixed; boundary=XyZ");
+  file.SetBoundary("XyZ");
+  EXPECT_TRUE(Written(file).starts_with("Content-Type: multipart/mixed; boundary=XyZ\rContent-Length: 9\r\rOFXHEADER"));
+}
+
+TEST(Multipart, AFailureNamesItsObject) {
+  const struct {
+    ZVBuildStatus status;
+    ZVDataObj* (*spoil)(ZVFile& file);
+  } cases[] = {
+      {ZVBS_TOOLONG,
+       [](ZVFile& file) -> ZVDataObj* {
+         auto& account = Find<ZVBankAccount>(file, ZVTAG_BANKACCTFROM);
+         account.SetBankID("0123456789");
+         return &account;
+       }},
+      {ZVBS_MISSINGREQUIRED,
+       [](ZVFile& file) {
+         FindObject(file, ZVTAG_LEDGERBAL)->ClearTag(ZVTAG_BALAMT);
+         return FindObject(file, ZVTAG_LEDGERBAL);
+       }},
+      {ZVBS_BADVALUE,
+       [](ZVFile& file) -> ZVDataObj* {
+         Find<ZVBankStatementTx>(file, ZVTAG_STMTTRN).SetMemo("see --XyZ");
+         return file.GetSubfile(1);
+       }},
+      {ZVBS_BADVALUE,
+       [](ZVFile& file) -> ZVDataObj* {
+         AddLine(*file.GetSubfile(2), "Subject", "a\r\nContent-Type: text/html");
+         return file.GetSubfile(2);
+       }},
+      {ZVBS_BADVALUE, [](ZVFile& file) -> ZVDataObj* { return file.SetBoundary("a\nb") ? &file : nullptr; }},
+      {ZVBS_BADVALUE, [](ZVFile& file) -> ZVDataObj* { return file.SetMIMEBody("--XyZ") ? &file : nullptr; }},
+      {ZVBS_NULLOBJECT, [](ZVFile& file) -> ZVDataObj* { return file.SetSubfile(4, new ZVFile) ? &file : nullptr; }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    const auto file = Multipart();
+    const ZVDataObj* culprit = test.spoil(*file);
+    ZVBuffer buffer;
+    ZVBuilder builder;
+    EXPECT_EQ(builder.Build(&buffer, file.get(), ZVBSO_TRUNCATE, 0), test.status);
+    EXPECT_EQ(builder.m_errorObject, culprit);
+  }
+}
+
+TEST(MimeParser, ReadsPartsInEitherFormAndText) {
+  const std::string sgml = WrittenFile(*ReadResponse(kResponse));
+  ZVFile file;
+  ASSERT_EQ(
+      ParseMultipart(kOpening + OfxPart(sgml) + OfxPart(FixtureText(kRequest)) + Part("image/gif", "GIF:89a\r\n") +
+                         "--XyZ\r\n\r\nno: headers\r\n" + kClosing + "epilogue",
+                     file),
+      ZVPS_OK);
+  ASSERT_EQ(ChildTags(file), (Tags{ZVTAG_OFXFILERS, ZVTAG_OFXFILERQ, ZVTAG_MIME, ZVTAG_MIME}));
+  EXPECT_EQ(file.GetBoundary().View(), "XyZ");
+  EXPECT_EQ(Written(*file.GetSubfile(0)->GetChild(0)), Written(*ReadResponse(kResponse)->GetResponse(0)));
+  EXPECT_EQ(Written(*file.GetSubfile(1)->GetChild(0)), Written(*ReadRequest(kRequest)->GetRequest(0)));
+  EXPECT_EQ(file.GetSubfile(1)->GetHeader(ZVHEADERTAG_VERSION)->View(), "202");
+  EXPECT_EQ(file.GetSubfile(2)->GetMIMEHeader(0)->value.View(), "image/gif");
+  EXPECT_EQ(file.GetSubfile(2)->GetMIMEHeader(1)->value.View(), "1234");
+  EXPECT_EQ(file.GetSubfile(2)->GetMIMEBody().View(), "GIF:89a\r\n");
+  EXPECT_EQ(file.GetSubfile(3)->GetNumberMIMEHeaders(), 0);
+  EXPECT_EQ(file.GetSubfile(3)->GetMIMEBody().View(), "no: headers\r\n");
+}
+
+TEST(MimeParser, ReportsWhatIsAmissInAnyPart) {
+  const std::string response = FixtureText(kResponse);
+  const auto with = [&](const std::string& text) {
+    return OfxPart(std::string(response).insert(response.find("<CURDEF>"), text));
+  };
+  const std::string note = Part("text/plain", "note\r\n");
+  const struct {
+    std::string text;
+    ZVParseStatus status;
+    int subfiles;
+    Warnings warnings;
+  } cases[] = {
+      {kOpening + kClosing, ZVPS_OK, 0, {}},
+      {"Content-Length: 1\r\n" + kOpening + note + kClosing, ZVPS_NOTHANDLED, 0, {}},
+      {kOpening + note, ZVPS_NOTHANDLED, 1, {}},
+      {kOpening + OfxPart(response), ZVPS_NOTHANDLED, 1, {}},
+      {kOpening + with("<TAN>1") + with("<CITY>x") + note + kClosing,
+       ZVPS_WARNINGS,
+       3,
+       {ZVPW_INVALIDELEM, ZVPW_INVALIDELEM}},
+      {kOpening + "--XyZ\r\nContent-Length: 5\r\n\r\nnote\r\n" + note + kClosing, ZVPS_WARNINGS, 1, {ZVPW_INVALIDAGG}},
+      {kOpening + Part("image/gif", std::string("a\0b\n", 4)) + kClosing, ZVPS_NOTHANDLED, 1, {ZVPW_BADFORMAT}},
+      {kOpening + Part("text/plain", Repeated("a\n", 40'000)) + kClosing, ZVPS_NOTHANDLED, 1, {ZVPW_TOOLONG}},
+      // The boundary within the text of a part.
+      {kOpening + with("<MKTGINFO>see --XyZ\n") + kClosing, ZVPS_NOTHANDLED, 1, {ZVPW_MISSINGTAG}},
+      {kOpening + Part("text/plain", "see --XyZ\r\n\r\nmore\r\n") + kClosing, ZVPS_WARNINGS, 2, {ZVPW_BADFORMAT}},
+      {kOpening + Part("text/plain", "--XyZ2\r\n\r\nmore\r\n") + kClosing, ZVPS_WARNINGS, 2, {ZVPW_BADFORMAT}},
+      {kOpening + Part("text/plain", kClosing) + note + kClosing, ZVPS_WARNINGS, 1, {ZVPW_BADFORMAT}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    ZVFile file;
+    EXPECT_EQ(ParseMultipart(test.text, file), test.status);
+    EXPECT_EQ(file.GetNumberOfSubfiles(), test.subfiles);
+    EXPECT_EQ(TakeWarnings(), test.warnings);
+  }
+}
+
+TEST(MimeParser, APartThatCannotBeMadeEndsTheParse) {
+  struct Factory : ZVDataObjFactory {
+    ZVResponse* NewResponse(std::uint16_t) override { return nullptr; }
+  } factory;
+  ZVFile file;
+  EXPECT_EQ(file.SetFactory(nullptr), 0);
+  ASSERT_EQ(file.SetFactory(&factory), 1);
+  EXPECT_EQ(ParseMultipart(kOpening + OfxPart(FixtureText(kResponse)) + Part("text/plain", "") + kClosing, file),
+            ZVPS_NOOBJECT);
+  ZVDataObj::SetFactory(nullptr);
+  EXPECT_EQ(file.GetNumberOfSubfiles(), 1);
+}
+
+TEST(MimeParser, TakesAsManyPartsAsAFileHoldsAndReportsMore) {
+  ZVFile file;
+  EXPECT_EQ(ParseMultipart(kOpening + Repeated("--XyZ\n\na\n", 70'000) + kClosing, file), ZVPS_NOOBJECT);
+  EXPECT_GT(file.GetNumberOfSubfiles(), 65'000);
+}
+
+TEST(Multipart, NoFailedAllocationCorruptsTheTextUnreported) {
+  const auto original = Multipart();
+  const std::string text = WrittenFile(*original);
+  const auto input = BufferOf(text);
+  for (std::size_t n = 1;; ++n) {
+    ZVFile read, copy;
+    ZVBuffer output;
+    const FailingAllocator allocator(n);
+    const bool succeeded = ZVMIMEParser().Parse(input.get(), &read) == ZVPS_WARNINGS && copy.DeepCopyFrom(&read) &&
+                           ZVBuilder().Build(&output, &copy) == ZVBS_OK;
+    ASSERT_TRUE(succeeded ? output.View() == text : allocator.HasFailed()) << n;
+    if (!allocator.HasFailed()) return;
+  }
+}
+
+}  // namespace
+}  // namespace zvofx::test
