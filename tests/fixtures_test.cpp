@@ -35,7 +35,7 @@ std::string XmlForm(const std::string& fixture) {
   return text;
 }
 
-/// The same headers as lines, and the body without the end tags of its elements.
+/// The same headers as lines, and the body without the end tags of its elements. Only MSGBODY keeps one.
 std::string SgmlForm(const std::string& xml) {
   const auto line = [&](const std::string& name) {
     const std::size_t start = xml.find(' ' + name + "=\"") + name.size() + 3;
@@ -47,6 +47,7 @@ std::string SgmlForm(const std::string& xml) {
   std::istringstream body(xml.substr(xml.find("<OFX>")));
   for (std::string tag; std::getline(body, tag);) {
     text += tag.substr(0, tag.starts_with("</") ? tag.npos : tag.rfind("</")) + '\n';
+    if (tag.starts_with("<MSGBODY>")) text += "</MSGBODY>\n";
   }
   return text;
 }
