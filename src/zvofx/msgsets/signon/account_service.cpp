@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-ZV_DEFINE_BASE(ActionBase);
 ZV_DEFINE(Action);
 ZV_DEFINE_BASE(AccountServiceBase);
 ZV_DEFINE(AccountServiceRq);
@@ -20,16 +19,17 @@ constexpr std::initializer_list<ZVTagID> kFromTags = {ZVTAG_BANKACCTFROM, ZVTAG_
 
 bool IsAmong(ZVTagID tag, std::initializer_list<ZVTagID> tags) { return std::ranges::find(tags, tag) != tags.end(); }
 
-ZVBuildStatus BuildIf(bool used, const zvofx::ChildSlot& account, ZVBuilder* builder) {
-  return used && account ? account->BuildObject(builder) : ZVBS_OK;
+ZVFlag SetAccount(ZVAction& action, zvofx::ChildSlot& slot, ZVAccount* account) {
+  using namespace zvofx::option;
+  return zvofx::SetChild(action, ZVTAG_NONE, slot, account, OwnTag | QuietReplace | NullSucceeds);
 }
 
 }  // namespace
 
-ZVFlag ZVAction::SetAccountTo(ZVAccount* account) { return UsesAccountTo() && ZVActionBase::SetAccountTo(account); }
+ZVFlag ZVAction::SetAccountTo(ZVAccount* account) { return UsesAccountTo() && SetAccount(*this, m_AccountTo, account); }
 
 ZVFlag ZVAction::SetAccountFrom(ZVAccount* account) {
-  return UsesAccountFrom() && ZVActionBase::SetAccountFrom(account);
+  return UsesAccountFrom() && SetAccount(*this, m_AccountFrom, account);
 }
 
 ZVFlag ZVAction::AllRequiredPresent() {
@@ -45,15 +45,15 @@ ZVTagID ZVAction::GetFirstMissingRequiredTag(ZVTagID after) {
 }
 
 ZVBuildStatus ZVAction::Build(ZVBuilder* builder) const {
-  if (const ZVBuildStatus status = BuildIf(UsesAccountFrom(), m_AccountFrom, builder)) return status;
-  if (const ZVBuildStatus status = BuildIf(UsesAccountTo(), m_AccountTo, builder)) return status;
-  return ZVActionBase::Build(builder);
+  // Any tag of a slot stands for the account that it holds, and no tag for nothing.
+  return BuildFields(builder, {UsesAccountFrom() ? ZVTAG_BANKACCTFROM : ZVTAG_NONE,
+                               UsesAccountTo() ? ZVTAG_BANKACCTTO : ZVTAG_NONE, ZVTAG_PREAUTHTOKEN});
 }
 
 ZVParseStatus ZVAction::HandleTagStart(const ZVTagDictionaryEntry* entry) {
   const ZVTagID tag = entry ? entry->id : ZVTAG_NONE;
   const bool unused = (IsAmong(tag, kToTags) && !UsesAccountTo()) || (IsAmong(tag, kFromTags) && !UsesAccountFrom());
-  if (!unused || !HasParser()) return ZVActionBase::HandleTagStart(entry);
+  if (!unused || !HasParser()) return ZVDataObj::HandleTagStart(entry);
   zvofx::Warn(ZVPW_INVALIDAGG, {}, {}, tag, this);
   return ZVPS_NOTHANDLED;
 }

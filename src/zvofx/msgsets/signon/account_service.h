@@ -3,12 +3,13 @@
 #include <zvofx/framework/trans_base.h>
 #include <zvofx/msgsets/signon/account.h>
 
-/// The accounts of an action, whatever its kind.
-class ZVActionBase : public ZVDataObj {
-  ZV_AGGREGATE(ZVActionBase, ZVDataObj, NONE, QuietReplace, NullSucceeds, Unwritten);
+/// SVCADD, SVCCHG, SVCDEL: adds a service to the TO account, moves it there from the FROM account, or takes it off the
+/// FROM account. A host chooses with SetType, before it sets an account, and gives the TO account a TO tag.
+class ZVAction : public ZVDataObj {
+  ZV_AGGREGATE(ZVAction, ZVDataObj, NONE);
 
-  ZV_SLOT(AccountTo, ZVAccount);
-  ZV_SLOT(AccountFrom, ZVAccount);
+  ZV_CUSTOM_SLOT(AccountTo);
+  ZV_CUSTOM_SLOT(AccountFrom);
   ZV_KIND(BANKACCTTO, AccountTo, ZVBankAccount);
   ZV_KIND(BANKACCTFROM, AccountFrom, ZVBankAccount);
   ZV_KIND(CCACCTTO, AccountTo, ZVCCAccount);
@@ -17,18 +18,13 @@ class ZVActionBase : public ZVDataObj {
   ZV_KIND(INVACCTFROM, AccountFrom, ZVInvAcctFrom);
   ZV_KIND(PRESACCTTO, AccountTo, ZVPresAcct);
   ZV_KIND(PRESACCTFROM, AccountFrom, ZVPresAcct);
-};
-
-/// SVCADD, SVCCHG, SVCDEL: adds a service to the TO account, moves it there from the FROM account, or takes it off the
-/// FROM account. A host chooses with SetType, before it sets an account, and gives the TO account a TO tag.
-class ZVAction : public ZVActionBase {
-  ZV_AGGREGATE(ZVAction, ZVActionBase, NONE);
-
   ZV_TEXT(PREAUTHTOKEN, PreauthToken, 32, Version2);
 
   /// Both answer 0 for an account that this kind of action has no use for, and leave it to the caller.
-  ZVFlag SetAccountTo(ZVAccount* account) override;
-  ZVFlag SetAccountFrom(ZVAccount* account) override;
+  ZVFlag SetAccountTo(ZVAccount* account);
+  ZVFlag SetAccountFrom(ZVAccount* account);
+  ZVAccount* GetAccountTo() const { return zvofx::Link<ZVAccount>::Down(m_AccountTo.get()); }
+  ZVAccount* GetAccountFrom() const { return zvofx::Link<ZVAccount>::Down(m_AccountFrom.get()); }
 
   ZVFlag AllRequiredPresent() override;
   /// Names every absent tag of the accounts in use, even where another tag of that account is present.
