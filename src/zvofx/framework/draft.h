@@ -93,7 +93,9 @@ struct Reach<Pointer> {
     return WriteElement<Written>(builder, row, (Of(object).*Pointer)());
   }
   static ZVBuildStatus WriteList(const ZVDataObj& object, ZVBuilder& builder, const Row& row) {
-    return (Of(object).*Pointer).Build(&builder, row.tag);
+    constexpr bool takesNumber = requires(const Member& list) { list.Build(nullptr, std::uint16_t()); };
+    using Tag = std::conditional_t<takesNumber, std::uint16_t, ZVTagID>;
+    return (Of(object).*Pointer).Build(&builder, static_cast<Tag>(row.tag));
   }
 
   static constexpr bool kIsSlot = std::is_same_v<Member, ChildSlot>;
