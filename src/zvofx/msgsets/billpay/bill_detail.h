@@ -14,7 +14,6 @@ class ZVBillDetailRow : public ZVDataObj {
   /// For each N, how many C come before it. An empty slot stands for none.
   ZV_MEMBER(ColumnsBeforeNull, ZVDynamicArrayUShort);
 
- public:
   ZVFlag SetColumn(std::uint16_t index, const ZVString& text);
   ZVFlag AppendColumn(const ZVString& text);
   const ZVString& GetColumn(std::uint16_t index) const { return zvofx::GetTextAt(m_Column, index); }
