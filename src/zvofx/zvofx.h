@@ -41,6 +41,7 @@
 #include <zvofx/msgsets/banking/closing.h>
 #include <zvofx/msgsets/banking/currency.h>
 #include <zvofx/msgsets/banking/mail.h>
+#include <zvofx/msgsets/banking/multiple_transfer.h>
 #include <zvofx/msgsets/banking/payee.h>
 #include <zvofx/msgsets/banking/recurring_instruction.h>
 #include <zvofx/msgsets/banking/recurring_transfer.h>

@@ -362,7 +362,9 @@ ZVTagID RequestWrapperFor(Layer layer, ZVTagID member) {
   return ZVTAG_NONE;
 }
 
-Creator CreatorOfWrapper(Side side, ZVTagID) {
+Creator CreatorOfWrapper(Side side, ZVTagID tag) {
+  if (tag == ZVTAG_MULTIINTERTRNRQ) return &Link<ZVMultiTransRq>::Create;
+  if (tag == ZVTAG_MULTIINTERTRNRS) return &Link<ZVMultiTransRs>::Create;
   return side == Side::kRequest ? &Link<ZVTransRq>::Create : &Link<ZVTransRs>::Create;
 }
 
