@@ -86,6 +86,7 @@ bool RulesHold(const ZVDataObj& object) {
 
 /// How many indexes of GetChild a field takes.
 std::size_t WidthOf(const ZVDataObj& object, const Table& table, const Field& field) {
+  if (field.count) return field.count(object);
   if (field.kind == Field::Kind::kChildList) return ListOf(object, field).Entries();
   return !(table.options & HeldChildrenOnly) || SlotOf(object, field);
 }
@@ -107,7 +108,8 @@ ZVDataObj* ChildAt(const ZVDataObj& object, std::size_t index) {
     } else if (field.kind == Field::Kind::kChild) {
       return SlotOf(object, field).get();
     } else {
-      return ListOf(object, field).Get(static_cast<std::uint16_t>(index));
+      const auto inList = static_cast<std::uint16_t>(index);
+      return field.item ? field.item(object, inList) : ListOf(object, field).Get(inList);
     }
   }
   return table.options & LastSlotBeyond ? SlotOf(object, table.fields[table.childOrder.back()]).get() : nullptr;

@@ -151,6 +151,14 @@ class Draft {
     m_fields.Add({field, stem, !(options & option::Hidden)});
   }
 
+  /// Of the list that was added last.
+  constexpr void Getters(decltype(Field::count) count, decltype(Field::item) item) {
+    if (!(m_options & option::ChildrenByGetters)) return;
+    Field& list = m_fields.items[m_fields.count - 1].field;
+    list.count = count;
+    list.item = item;
+  }
+
   constexpr void Child(ZVTagID tag, const char* name, std::string_view stem, Creator create, Options options) {
     std::size_t position = m_fields.count;
     while (position > 0 && m_fields.items[position - 1].stem != stem) --position;

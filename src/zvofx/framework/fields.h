@@ -142,6 +142,7 @@
 #define ZV_LIST(TAG, Stem, Class, ...)                                                              \
   ZV_DETAIL_LIST(ZVTAG_##TAG, Stem, Class, __VA_ARGS__)                                             \
   ZV_DETAIL_LINE(draft.template Children<&ZVSelf::m_##Stem>(#Stem, ZV_DETAIL_OPTIONS(__VA_ARGS__)); \
+                 ZV_DETAIL_LIST_GETTERS(Stem, Class);                                               \
                  ZV_DETAIL_CHILD_ROW(ZVTAG_##TAG, #TAG, #Stem, Class, __VA_ARGS__))
 
 /// A list whose setters mark each item's own tag. ZV_KIND lines name its tags; it is written grouped by them.
@@ -242,6 +243,12 @@ class Draft;
 
 #define ZV_DETAIL_CHILD_ROW(tag, name, member, Class, ...) \
   draft.Child(tag, name, member, &zvofx::Link<Class>::Create, ZV_DETAIL_OPTIONS(__VA_ARGS__))
+
+#define ZV_DETAIL_LIST_GETTERS(Stem, Class)                                                                \
+  draft.Getters([](const ZVDataObj& object) { return static_cast<const ZVSelf&>(object).GetNum##Stem(); }, \
+                [](const ZVDataObj& object, std::uint16_t index) {                                         \
+                  return zvofx::Link<Class>::Up(static_cast<const ZVSelf&>(object).Get##Stem(index));      \
+                })
 
 #define ZV_DETAIL_TEXT_ACCESSORS(tag, Stem, member, ...)                               \
  public:                                                                               \

@@ -44,11 +44,12 @@ enum Option : Options {
   WrittenIfMarked = 1ULL << 26,  ///< Build leaves the single child out unless its tag is marked.
 
   // For ZV_AGGREGATE only. Derived classes inherit all of these but OwnTable.
-  OwnTable = 1ULL << 27,          ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
-  Holder = 1ULL << 28,            ///< Holds, checks and copies its fields, but neither parses nor writes them.
-  HeldChildrenOnly = 1ULL << 29,  ///< Empty slots have no index in GetChild.
-  LastSlotBeyond = 1ULL << 30,    ///< GetChild past the count gives the child of the last slot.
-  IgnoresStrayText = 1ULL << 31,  ///< An element without a field is logged, and the parse goes on.
+  OwnTable = 1ULL << 27,           ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
+  Holder = 1ULL << 28,             ///< Holds, checks and copies its fields, but neither parses nor writes them.
+  HeldChildrenOnly = 1ULL << 29,   ///< Empty slots have no index in GetChild.
+  LastSlotBeyond = 1ULL << 30,     ///< GetChild past the count gives the child of the last slot.
+  IgnoresStrayText = 1ULL << 31,   ///< An element without a field is logged, and the parse goes on.
+  ChildrenByGetters = 1ULL << 32,  ///< GetChild reads a ZV_LIST through its virtual GetNum and Get.
 };
 
 }  // namespace option

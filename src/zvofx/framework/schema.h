@@ -27,6 +27,9 @@ struct Field {
   void* (*locate)(const ZVDataObj& object) = nullptr;
   /// Copies a value or a list of values. False when memory ran out.
   bool (*copy)(ZVDataObj& target, const ZVDataObj& source) = nullptr;
+  /// The virtual getters of a list of children, if GetChild goes through them.
+  std::uint16_t (*count)(const ZVDataObj& object) = nullptr;
+  ZVDataObj* (*item)(const ZVDataObj& object, std::uint16_t index) = nullptr;
 };
 
 /// What a class does with one tag. Several rows may share a field, and a row may have none.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <support/log.h>
 #include <support/wire.h>
+#include <zvofx/msgsets/investment/open_orders.h>
 #include <zvofx/msgsets/investment/positions.h>
 #include <zvofx/msgsets/investment/retirement_plan.h>
 #include <zvofx/msgsets/investment/security_list.h>
@@ -77,6 +78,26 @@ TEST(HoldingsTest, ACurrencyMadeOnRequestIsWrittenUnderItsTag) {
   EXPECT_EQ(position.GetCurrency(0), nullptr);
   position.GetCurrency(1)->SetCurrencySymbol("EUR");
   EXPECT_EQ(Written(position), "<CURRENCY><CURSYM>EUR</CURRENCY>");
+}
+
+TEST(HoldingsTest, TheChildrenOfAListFollowAHostsGetters) {
+  struct WithoutTheFirstPurchase : ZVInvOOList {
+    using ZVInvOOList::ZVInvOOList;
+    std::uint16_t GetNumOOBuyStock() const override { return 1; }
+    ZVOOBuyStock* GetOOBuyStock(std::uint16_t) const override { return ZVInvOOList::GetOOBuyStock(1); }
+  } orders(1);
+  ASSERT_EQ(ParseInto(orders, "<OOSELLMF></OOSELLMF><OOBUYSTOCK></OOBUYSTOCK><OOBUYSTOCK></OOBUYSTOCK>"), ZVPS_OK);
+  EXPECT_EQ(ChildTags(orders), (Tags{ZVTAG_OOBUYSTOCK, ZVTAG_OOSELLMF}));
+  EXPECT_EQ(orders.GetChild(0), orders.GetOOBuyStockWithTag(ZVTAG_OOBUYSTOCK, 2));
+}
+
+TEST(HoldingsTest, ANegativeValueThatATypedSetterTookIsNotWritten) {
+  ZVPosMF fund(1);
+  ZVInvPos position(1);
+  EXPECT_EQ(fund.SetUnitsStreet(-1), 1);
+  EXPECT_EQ(position.SetUnitPrice(-1), 1);
+  EXPECT_EQ(Written(fund), "failed: " + std::to_string(ZVBS_BADVALUE));
+  EXPECT_EQ(Written(position), Written(fund));
 }
 
 TEST(SecurityDescriptionTest, SomeSettersReplaceAChildWithoutAWarning) {

@@ -126,7 +126,7 @@ class ZVOOSwitchMF : public ZVDataObj {
 
 /// INVOOLIST: the open orders of an account. They are written grouped by kind, whatever order they came in.
 class ZVInvOOList : public ZVDataObj {
-  ZV_AGGREGATE(ZVInvOOList, ZVDataObj, INVOOLIST);
+  ZV_AGGREGATE(ZVInvOOList, ZVDataObj, INVOOLIST, ChildrenByGetters);
 
   ZV_LIST(OOBUYDEBT, OOBuyDebt, ZVOOBuyDebt);
   ZV_LIST(OOBUYMF, OOBuyMF, ZVOOBuyMF);

@@ -73,7 +73,7 @@ class ZVPosStock : public ZVDataObj {
 
 /// INVPOSLIST: the positions of an account. They are written grouped by kind, whatever order they came in.
 class ZVInvPosList : public ZVDataObj {
-  ZV_AGGREGATE(ZVInvPosList, ZVDataObj, INVPOSLIST);
+  ZV_AGGREGATE(ZVInvPosList, ZVDataObj, INVPOSLIST, ChildrenByGetters);
 
   ZV_LIST(POSDEBT, PosDebt, ZVPosDebt);
   ZV_LIST(POSMF, PosMF, ZVPosMF);

@@ -56,7 +56,7 @@ class ZVPortion : public ZVDataObj {
 
 /// MFASSETCLASS: how a fund divides among the standard asset classes.
 class ZVMFAssetClass : public ZVDataObj {
-  ZV_AGGREGATE(ZVMFAssetClass, ZVDataObj, MFASSETCLASS);
+  ZV_AGGREGATE(ZVMFAssetClass, ZVDataObj, MFASSETCLASS, ChildrenByGetters);
 
   ZV_LIST(PORTION, Portion, ZVPortion, Required);
 };
@@ -71,7 +71,7 @@ class ZVFIPortion : public ZVDataObj {
 
 /// FIMFASSETCLASS: how a fund divides among the institution's own asset classes.
 class ZVFIMFAssetClass : public ZVDataObj {
-  ZV_AGGREGATE(ZVFIMFAssetClass, ZVDataObj, FIMFASSETCLASS);
+  ZV_AGGREGATE(ZVFIMFAssetClass, ZVDataObj, FIMFASSETCLASS, ChildrenByGetters);
 
   ZV_LIST(FIPORTION, FIPortion, ZVFIPortion, Required);
 };

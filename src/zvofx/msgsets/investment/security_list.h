@@ -16,7 +16,7 @@ class ZVSecRq : public ZVDataObj {
 
 /// SECLISTRQ: asks for descriptions of securities.
 class ZVSecListRq : public ZVTransBase {
-  ZV_AGGREGATE(ZVSecListRq, ZVTransBase, SECLISTRQ);
+  ZV_AGGREGATE(ZVSecListRq, ZVTransBase, SECLISTRQ, ChildrenByGetters);
 
   ZV_LIST(SECRQ, SecRq, ZVSecRq, Required);
 };
@@ -28,7 +28,7 @@ class ZVSecListRs : public ZVTransBase {
 
 /// SECLIST: descriptions of securities. They are written grouped by kind, whatever order they came in.
 class ZVSecList : public ZVDataObj {
-  ZV_AGGREGATE(ZVSecList, ZVDataObj, SECLIST);
+  ZV_AGGREGATE(ZVSecList, ZVDataObj, SECLIST, ChildrenByGetters);
 
   ZV_LIST(DEBTINFO, DebtInfo, ZVDebtInfo);
   ZV_LIST(MFINFO, MFInfo, ZVMFInfo);

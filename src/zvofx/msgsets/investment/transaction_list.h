@@ -6,7 +6,7 @@
 /// INVTRANLIST: the period of an investment statement, and its transactions in one list for each kind. They are written
 /// grouped by kind, whatever order they came in.
 class ZVInvTranList : public ZVDataObj {
-  ZV_AGGREGATE(ZVInvTranList, ZVDataObj, INVTRANLIST);
+  ZV_AGGREGATE(ZVInvTranList, ZVDataObj, INVTRANLIST, ChildrenByGetters);
 
   ZV_LIST(BUYSTOCK, BuyStock, ZVBuyStock);
   ZV_LIST(BUYMF, BuyMF, ZVBuyMF);
