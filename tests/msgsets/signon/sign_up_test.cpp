@@ -59,6 +59,18 @@ TEST(Action, NeitherTakesNorWritesAnAccountThatItsKindLacks) {
   EXPECT_EQ(Written(action), "<INVACCTTO></INVACCTTO>");
 }
 
+TEST(Action, KeepsNoMarkOfAReplacedAccountThatHadTheWrongDirection) {
+  ZVAction action = ActionOf(ZVTAG_SVCCHG);
+  action.SetAccountTo(new ZVBankAccount(1));
+  action.SetAccountTo(ZVAccount::NewAcct(ZVTAG_BANKACCTTO));
+  EXPECT_FALSE(action.AllRequiredPresent());
+
+  action.SetAccountFrom(new ZVBankAccount(1));
+  action.SetAccountTo(new ZVBankAccount(1));
+  action.SetAccountTo(ZVAccount::NewAcct(ZVTAG_BANKACCTTO));
+  EXPECT_TRUE(action.AllRequiredPresent());
+}
+
 TEST(AccountService, NeedsExactlyOneAction) {
   ZVAccountServiceRq request(1);
   request.SetService(ZVSERVICE_BPSVC);
@@ -107,6 +119,12 @@ TEST(AccountInfo, RequestRefusesAGapInItsServices) {
   EXPECT_EQ(request.GetService2(0), 4);
   EXPECT_EQ(request.SetService2(0, "invsvc"), 1);
   EXPECT_EQ(Written(request), "<SVC2>INVSVC");
+}
+
+TEST(AccountInfo, ResponseWritesAnAccountThatItCouldNotMark) {
+  ZVAccountInfoRs response;
+  EXPECT_EQ(response.AppendAccountInfo(new ZVAccountInfo(1)), 0);
+  EXPECT_EQ(Written(response), "<ACCTINFO></ACCTINFO>");
 }
 
 TEST(AccountInfo, ResponseKeepsTheBillingFlagOffTheWire) {
