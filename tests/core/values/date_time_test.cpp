@@ -275,6 +275,17 @@ TEST(DateTimeInstant, ThirtyTwoBitCounts) {
   EXPECT_EQ(value.GetTimeZone().View(), "EST");
 }
 
+TEST(DateTimeInstant, WiderCountsNeverWrap) {
+  ZVDateTime value;
+  EXPECT_EQ(value = std::int64_t{4'102'444'800}, 1);
+  EXPECT_EQ(DateText(value), "21000101");
+  EXPECT_EQ(value = 0L, 1);
+  EXPECT_EQ(value += std::int64_t{4'102'444'800}, 1);
+  EXPECT_EQ(DateText(value), "21000101");
+  EXPECT_EQ(value = INT64_MIN, 0);
+  EXPECT_FALSE(value.IsValidDate());
+}
+
 TEST(DateTimeInstant, ArithmeticAndComparisonCrossZones) {
   const ZVDateTime start("20040228220000[-5:EST]");
   ZVDateTime value = start;

@@ -117,7 +117,7 @@ TEST(String, ConcatenatesAndOffsets) {
   EXPECT_EQ(StateOf(Marked("a") + "b"), State("ab", 10, ZVSE_CDATA));
   const ZVString abc("abc");
   EXPECT_STREQ(abc + 1, "bc");
-  EXPECT_STREQ(abc + 9, "");
+  EXPECT_STREQ(abc + 65537L, "");
 }
 
 TEST(String, TrimsOnlyBlanksAndFoldsOnlyAscii) {

@@ -71,6 +71,13 @@ TEST(Variant, ConvertsBetweenEveryPairOfKinds) {
   }
 }
 
+TEST(Variant, TakesAndGivesLongAsThirtyTwoBits) {
+  EXPECT_EQ(ReadingsOf(-70000L), ReadingsOf(-70000));
+  EXPECT_EQ(ReadingsOf(4294967295UL), ReadingsOf(UINT32_MAX));
+  EXPECT_EQ(static_cast<long>(ZVVariant(4294967295UL)), -1);
+  EXPECT_EQ(static_cast<unsigned long>(ZVVariant(-1L)), 4294967295UL);
+}
+
 TEST(Variant, IsSafeToReadAfterAFailedConversion) {
   Variant variant(ZVDateTime(2001, 2, 3));
   EXPECT_EQ(variant.Char(), 0);

@@ -53,7 +53,6 @@ class ZVDynamicArrayStringLen : public ZVDynamicArrayString {
  public:
   using ZVDynamicArrayString::ZVDynamicArrayString;
 
-  std::uint16_t GetSpecLength() const { return m_lengthLimit; }
   void SetSpecLength(std::uint16_t limit) { m_lengthLimit = limit; }
 
   ZVFlag Set(std::uint16_t index, ZVString* element) override;

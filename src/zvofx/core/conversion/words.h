@@ -53,8 +53,7 @@ template <class E>
 inline constexpr Words kWords{};
 
 template <class E>
-concept WordEnumeration = kWords<E>
-.count > 0;
+concept WordEnumeration = (kWords<E>.count > 0);
 
 /// Words::Read for a typed value, which may be uninitialised.
 template <WordEnumeration E>

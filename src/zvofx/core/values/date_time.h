@@ -3,6 +3,7 @@
 #include <zvofx/core/status.h>
 #include <zvofx/core/types.h>
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -89,11 +90,11 @@ class ZVDateTimeBase {
   /// Becomes that instant in UTC. Answers 0, and is not valid, for a count outside the years 1 to 9999.
   ZVFlag FromPrecInt(const ZVPrecisionInteger& seconds);
   ZVFlag operator=(const ZVPrecisionInteger& seconds) { return FromPrecInt(seconds); }
-  /// Becomes that instant in UTC, but keeps its zone name.
-  ZVFlag operator=(std::int32_t seconds);
+  /// As FromPrecInt for a count of any width, such as a time_t, except that the zone name stays.
+  ZVFlag operator=(std::integral auto seconds) { return SetSeconds(static_cast<std::int64_t>(seconds)); }
   /// The value ends in UTC.
   ZVFlag operator+=(const ZVPrecisionInteger& seconds);
-  ZVFlag operator+=(std::int32_t seconds);
+  ZVFlag operator+=(std::int64_t seconds);
   /// Positive when this value is the later one.
   ZVPrecisionInteger SecondsBetween(const ZVDateTimeBase& other) const;
   /// The same instant in another zone, which has no name.
@@ -157,6 +158,7 @@ class ZVDateTimeBase {
   bool WriteString(Form form, ZVString& out) const;
   std::int64_t Milliseconds() const;
   bool SetMilliseconds(std::int64_t milliseconds);
+  bool SetSeconds(std::int64_t seconds);
 
   char m_name[5] = {};
   std::uint8_t m_nameLength = 0;  // Above sizeof m_name when the name is in m_extra.

@@ -2,6 +2,7 @@
 
 #include <zvofx/core/values/precision_integer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -49,6 +50,11 @@ bool ZVDateTimeBase::SetMilliseconds(std::int64_t milliseconds) {
   return true;
 }
 
+bool ZVDateTimeBase::SetSeconds(std::int64_t seconds) {
+  constexpr std::int64_t kLimit = INT64_MAX / kMillisecondsPerSecond;
+  return SetMilliseconds(std::clamp(seconds, -kLimit, kLimit) * kMillisecondsPerSecond);
+}
+
 std::int32_t ZVDateTimeBase::GetTimeT() const {
   if (!FitsTimeT(GetYear())) return INT32_MIN;
   return static_cast<std::int32_t>((Milliseconds() - GetMillisecond()) / kMillisecondsPerSecond);
@@ -67,11 +73,9 @@ ZVFlag ZVDateTimeBase::FromPrecInt(const ZVPrecisionInteger& seconds) {
   return SetMilliseconds(count.Sign() * (std::int64_t{count.GetSSBytes()} << 32 | count.GetLSBytes()));
 }
 
-ZVFlag ZVDateTimeBase::operator=(std::int32_t seconds) { return SetMilliseconds(seconds * kMillisecondsPerSecond); }
-
 ZVFlag ZVDateTimeBase::operator+=(const ZVPrecisionInteger& seconds) { return FromPrecInt(GetGMT() + seconds); }
 
-ZVFlag ZVDateTimeBase::operator+=(std::int32_t seconds) { return *this += ZVPrecisionInteger(seconds, 0); }
+ZVFlag ZVDateTimeBase::operator+=(std::int64_t seconds) { return *this += ZVPrecisionInteger(seconds, 0); }
 
 ZVPrecisionInteger ZVDateTimeBase::SecondsBetween(const ZVDateTimeBase& other) const {
   return GetGMT() - other.GetGMT();

@@ -60,16 +60,8 @@ using ZVString2000 = ZVFixedString<2000>;
 using ZVString2048 = ZVFixedString<2048>;
 using ZVString10000 = ZVFixedString<10000>;
 
-namespace zvofx {
-
-/// A credential of at most N characters. It needs no more than every string does: wipe the text that it lets go of.
-template <std::uint16_t N>
-using SecretString = ZVFixedString<N>;
-
-}  // namespace zvofx
-
 /// A password of at most 171 characters, or 32 on request. Its text is wiped when it is replaced or destroyed.
-class ZVUserPassword : public zvofx::SecretString<171> {
+class ZVUserPassword : public ZVString171 {
  public:
   using ZVFixedString::ZVFixedString;
 

@@ -69,8 +69,9 @@ class ZVPrecisionInteger::Wide {
 
   Wide& operator+=(const Wide& other) {
     std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < kWords; ++i)
+    for (std::size_t i = 0; i < kWords; ++i) {
       m_words[i] = TakeWord(carry += std::uint64_t{m_words[i]} + other.m_words[i]);
+    }
     return SaturateOn(carry);
   }
 

@@ -61,8 +61,9 @@ ZVString operator+(const ZVString& a, const ZVString& b) {
   return sum;
 }
 
-const char* operator+(const ZVString& string, std::uint16_t offset) {
-  return string.View().data() + std::min(offset, string.GetStrLength());
+const char* operator+(const ZVString& string, std::ptrdiff_t offset) {
+  const std::string_view text = string.View();
+  return text.data() + std::min(static_cast<std::size_t>(offset), text.size());
 }
 
 bool ZVString::Assign(std::string_view text) { return ReplaceFrom(0, text); }

@@ -144,8 +144,8 @@ inline ZVFlag operator!=(const char* text, const ZVString& string) { return stri
 
 /// A copy of `a` with the text of `b` appended, marked ZVSE_CDATA when either is.
 ZVString operator+(const ZVString& a, const ZVString& b);
-/// The text from `offset` on; empty when that is past its end.
-const char* operator+(const ZVString& string, std::uint16_t offset);
+/// The text from `offset` on; empty when that lies outside it.
+const char* operator+(const ZVString& string, std::ptrdiff_t offset);
 
 /// A string that keeps its length limit whatever text it is given. The limit is chosen with SetSpecLength; only a copy
 /// from a string of the same class brings another.

@@ -39,6 +39,8 @@ class ZVVariant {
   ZVVariant(std::uint16_t value) { *this = value; }
   ZVVariant(std::int32_t value) { *this = value; }
   ZVVariant(std::uint32_t value) { *this = value; }
+  ZVVariant(long value) { *this = value; }
+  ZVVariant(unsigned long value) { *this = value; }
   ZVVariant(const ZVPrecisionInteger& amount) { *this = amount; }
   ZVVariant(const ZVDateTime& dateTime) { *this = dateTime; }
   ZVVariant(const ZVString& string) { *this = string; }
@@ -53,6 +55,9 @@ class ZVVariant {
   ZVVariant& operator=(std::uint16_t value) { return HoldNumber(ZVVARIANT_USHORT, value); }
   ZVVariant& operator=(std::int32_t value) { return HoldNumber(ZVVARIANT_SLONG, value); }
   ZVVariant& operator=(std::uint32_t value) { return HoldNumber(ZVVARIANT_ULONG, value); }
+  /// These two keep the low 32 bits, however wide the platform's `long` is.
+  ZVVariant& operator=(long value) { return HoldNumber(ZVVARIANT_SLONG, value); }
+  ZVVariant& operator=(unsigned long value) { return *this = static_cast<std::uint32_t>(value); }
   /// These four leave the variant empty when memory runs out.
   ZVVariant& operator=(const ZVPrecisionInteger& amount);
   ZVVariant& operator=(const ZVDateTime& dateTime);
@@ -73,6 +78,8 @@ class ZVVariant {
   virtual operator std::uint16_t() { return UShort(); }
   virtual operator std::int32_t() { return SLong(); }
   virtual operator std::uint32_t() { return ULong(); }
+  virtual operator long() { return SLong(); }
+  virtual operator unsigned long() { return ULong(); }
   virtual operator ZVPrecisionInteger*();
   virtual operator ZVDateTime*();
   virtual operator ZVString&();
