@@ -139,6 +139,9 @@ ZVBuildStatus WriteField(const ZVDataObj& object, ZVBuilder& builder, const Tabl
     const ChildSlot& child = SlotOf(object, table.fields[row.field]);
     return child && (marked || !(row.options & WrittenIfMarked)) ? child->BuildObject(&builder) : ZVBS_OK;
   }
+  if (row.kind == Field::Kind::kChildList && (row.options & WrittenWhole)) {
+    return ListOf(object, table.fields[row.field]).Build(&builder);
+  }
   if (!marked) return ZVBS_OK;
   if (row.kind == Field::Kind::kChildList) return ListOf(object, table.fields[row.field]).Build(&builder, row.tag);
   const ZVBuildStatus status = row.write(object, builder, row);
@@ -408,8 +411,9 @@ ZVParseStatus ZVDataObj::HandleTagElement(const ZVTagDictionaryEntry* entry, con
   if (!row || !row->setText) {
     return table.options & IgnoresStrayText ? IgnoreElement(*this, *entry, text) : ZVPS_NOTHANDLED;
   }
-  const bool stored = row->setText(*this, text);
-  return !stored && (row->options & RefusalEndsParse) ? ZVPS_NOTHANDLED : ZVPS_OK;
+  if (row->setText(*this, text)) return ZVPS_OK;
+  if (row->options & RefusalIsLogged) WarnAbout(ZVPW_BADFORMAT, row->tag, text, this);
+  return row->options & RefusalEndsParse ? ZVPS_NOTHANDLED : ZVPS_OK;
 }
 
 ZVParseStatus ZVDataObj::HandleTagEnd(const ZVTagDictionaryEntry* entry) {

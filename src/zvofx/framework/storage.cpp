@@ -190,7 +190,7 @@ const ZVString& GetTextAt(const ZVDynamicArrayStringLen& list, std::uint16_t ind
 }
 
 ZVFlag SetNumberAt(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayUShort& list, std::uint16_t index, std::int32_t value) {
-  if (index > list.Entries()) return 0;
+  if (index > list.Entries()) return RefuseValue(owner, tag);
   // A value that does not fit a cell must not turn into one that has a word.
   const std::uint16_t cell = value >= 0 && value < 0xFFFF ? static_cast<std::uint16_t>(value) : 0xFFFF;
   return list.SetVal(index, cell) ? owner.SetTag(tag) : RefuseValue(owner, tag);
