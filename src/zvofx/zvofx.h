@@ -27,6 +27,13 @@
 #include <zvofx/core/values/precision_integer.h>
 #include <zvofx/core/values/string.h>
 #include <zvofx/core/values/variant.h>
+#include <zvofx/extensions/vendor/brand.h>
+#include <zvofx/extensions/vendor/brand_details.h>
+#include <zvofx/extensions/vendor/market_tier.h>
+#include <zvofx/extensions/vendor/platform.h>
+#include <zvofx/extensions/vendor/registration.h>
+#include <zvofx/extensions/vendor/survey.h>
+#include <zvofx/extensions/vendor/usage_log.h>
 #include <zvofx/framework/data_object.h>
 #include <zvofx/framework/factory.h>
 #include <zvofx/framework/file.h>
