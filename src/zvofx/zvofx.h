@@ -100,3 +100,4 @@
 #include <zvofx/msgsets/tax/form_w2.h>
 #include <zvofx/msgsets/tax/holders.h>
 #include <zvofx/msgsets/tax/parties.h>
+#include <zvofx/taxrequest/tax_ofx.h>
