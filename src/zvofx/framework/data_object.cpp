@@ -46,11 +46,16 @@ int CountPresent(const ZVDataObj& object, std::span<const ZVTagID> tags) {
   return static_cast<int>(std::ranges::count_if(tags, [&](ZVTagID tag) { return IsPresent(object, tag); }));
 }
 
-ZVTagID NextAbsent(const ZVDataObj& object, std::span<const ZVTagID> chain, ZVTagID after) {
+/// The tags of `chain` behind `after`; all of them if that is not among them.
+std::span<const ZVTagID> Behind(std::span<const ZVTagID> chain, ZVTagID after) {
   const auto last = std::ranges::find(chain, after);
-  const auto absent = std::find_if(last == chain.end() ? chain.begin() : last + 1, chain.end(),
-                                   [&](ZVTagID tag) { return object.IsValidTag(tag) && !IsPresent(object, tag); });
-  return absent == chain.end() ? ZVTAG_NONE : *absent;
+  return last == chain.end() ? chain : std::span(last + 1, chain.end());
+}
+
+ZVTagID FirstAbsent(const ZVDataObj& object, std::span<const ZVTagID> tags) {
+  const auto absent =
+      std::ranges::find_if(tags, [&](ZVTagID tag) { return object.IsValidTag(tag) && !IsPresent(object, tag); });
+  return absent == tags.end() ? ZVTAG_NONE : *absent;
 }
 
 ZVTagID NextMissingFromTable(const ZVDataObj& object, ZVTagID after) {
@@ -251,7 +256,11 @@ ZVTagID ZVDataObj::GetFirstMissingRequiredTag(ZVTagID after) {
   if (const ZVTagID missing = NextMissingFromTable(*this, after)) return missing;
   for (const Rule& rule : TableOf(*this).rules) {
     if (rule.kind == Rule::Kind::kChain || (rule.kind == Rule::Kind::kChainIfBroken && !RulesHold(*this))) {
-      return ::NextAbsent(*this, rule.Tags(), after);
+      return FirstAbsent(*this, Behind(rule.Tags(), after));
+    }
+    if (rule.kind == Rule::Kind::kChainUntilPresent) {
+      const std::span<const ZVTagID> rest = Behind(rule.Tags(), after);
+      return rest.empty() ? ZVTAG_NONE : FirstAbsent(*this, rest.first(1));
     }
   }
   return ZVTAG_NONE;
@@ -262,7 +271,7 @@ bool ZVDataObj::IsPresent(ZVTagID tag) const { return ::IsPresent(*this, tag); }
 int ZVDataObj::CountPresent(std::initializer_list<ZVTagID> tags) const { return ::CountPresent(*this, tags); }
 
 ZVTagID ZVDataObj::NextAbsent(std::initializer_list<ZVTagID> chain, ZVTagID after) const {
-  return ::NextAbsent(*this, chain, after);
+  return FirstAbsent(*this, Behind(chain, after));
 }
 
 // Children.

@@ -163,6 +163,7 @@ class Draft {
     std::size_t position = m_fields.count;
     while (position > 0 && m_fields.items[position - 1].stem != stem) --position;
     if (position-- == 0) MistakeInFieldLines("no child or list has this stem");
+    if (options & option::Unparsed) create = nullptr;
     Add(name, {tag, 0, m_fields.items[position].field.kind, Narrow(position), options, nullptr, nullptr, create});
   }
 

@@ -180,6 +180,9 @@
 #define ZV_THEN_MISSING(...) ZV_DETAIL_LINE(draft.AddRule(zvofx::Rule::Kind::kChain, #__VA_ARGS__))
 /// The same, but only while one of the conditions above fails.
 #define ZV_THEN_MISSING_IF_BROKEN(...) ZV_DETAIL_LINE(draft.AddRule(zvofx::Rule::Kind::kChainIfBroken, #__VA_ARGS__))
+/// As ZV_THEN_MISSING, but a tag that is present or not valid ends the list instead of being passed over.
+#define ZV_THEN_MISSING_UNTIL_PRESENT(...) \
+  ZV_DETAIL_LINE(draft.AddRule(zvofx::Rule::Kind::kChainUntilPresent, #__VA_ARGS__))
 
 // The rest is how the lines work. Each declares an overload of ZVDescribe, keyed on its distance from the first line of
 // the class; define.h calls them all. They are templates so that only the class's own source file pays for them.

@@ -44,14 +44,15 @@ enum Option : Options {
   Joins = 1ULL << 26,            ///< The list's setter calls JoinParent on the item.
   WrittenIfMarked = 1ULL << 27,  ///< Build leaves the single child out unless its tag is marked.
   WrittenWhole = 1ULL << 28,     ///< Build writes every item of the list, whatever its tag and the list's mark.
+  Unparsed = 1ULL << 29,         ///< The start-tag handler answers ZVPS_NOTHANDLED for it.
 
   // For ZV_AGGREGATE only. Derived classes inherit all of these but OwnTable.
-  OwnTable = 1ULL << 29,           ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
-  Holder = 1ULL << 30,             ///< Holds, checks and copies its fields, but neither parses nor writes them.
-  HeldChildrenOnly = 1ULL << 31,   ///< Empty slots have no index in GetChild.
-  LastSlotBeyond = 1ULL << 32,     ///< GetChild past the count gives the child of the last slot.
-  IgnoresStrayText = 1ULL << 33,   ///< An element without a field is logged, and the parse goes on.
-  ChildrenByGetters = 1ULL << 34,  ///< GetChild reads a ZV_LIST through its virtual GetNum and Get.
+  OwnTable = 1ULL << 30,           ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
+  Holder = 1ULL << 31,             ///< Holds, checks and copies its fields, but neither parses nor writes them.
+  HeldChildrenOnly = 1ULL << 32,   ///< Empty slots have no index in GetChild.
+  LastSlotBeyond = 1ULL << 33,     ///< GetChild past the count gives the child of the last slot.
+  IgnoresStrayText = 1ULL << 34,   ///< An element without a field is logged, and the parse goes on.
+  ChildrenByGetters = 1ULL << 35,  ///< GetChild reads a ZV_LIST through its virtual GetNum and Get.
 };
 
 }  // namespace option

@@ -48,7 +48,15 @@ struct Row {
 
 /// A condition on several tags, or a chain of tags that GetFirstMissingRequiredTag names after the required ones.
 struct Rule {
-  enum class Kind : std::uint8_t { kExactlyOne, kAtMostOne, kAtLeastOne, kAllOrNone, kChain, kChainIfBroken };
+  enum class Kind : std::uint8_t {
+    kExactlyOne,
+    kAtMostOne,
+    kAtLeastOne,
+    kAllOrNone,
+    kChain,
+    kChainIfBroken,
+    kChainUntilPresent
+  };
 
   Kind kind = Kind::kChain;
   std::uint8_t count = 0;
