@@ -35,7 +35,7 @@ std::string XmlForm(const std::string& fixture) {
   return text;
 }
 
-/// The same headers as lines, and the body without the end tags of its elements. Only MSGBODY keeps one.
+/// The same headers as lines, and the body without the end tags of its elements. Only MSGBODY in MAIL keeps one.
 std::string SgmlForm(const std::string& xml) {
   const auto line = [&](const std::string& name) {
     const std::size_t start = xml.find(' ' + name + "=\"") + name.size() + 3;
@@ -45,9 +45,11 @@ std::string SgmlForm(const std::string& xml) {
                      "ENCODING:UTF-8\r\nCHARSET:1252\r\nCOMPRESSION:NONE\r\n" + line("OLDFILEUID") +
                      line("NEWFILEUID") + "\r\n";
   std::istringstream body(xml.substr(xml.find("<OFX>")));
+  bool inMail = false;
   for (std::string tag; std::getline(body, tag);) {
     text += tag.substr(0, tag.starts_with("</") ? tag.npos : tag.rfind("</")) + '\n';
-    if (tag.starts_with("<MSGBODY>")) text += "</MSGBODY>\n";
+    if (tag == "<MAIL>" || tag == "</MAIL>") inMail = !inMail;
+    if (inMail && tag.starts_with("<MSGBODY>")) text += "</MSGBODY>\n";
   }
   return text;
 }

@@ -27,6 +27,14 @@
 #include <zvofx/core/values/precision_integer.h>
 #include <zvofx/core/values/string.h>
 #include <zvofx/core/values/variant.h>
+#include <zvofx/extensions/checkfree/access_code.h>
+#include <zvofx/extensions/checkfree/account.h>
+#include <zvofx/extensions/checkfree/certificate.h>
+#include <zvofx/extensions/checkfree/co_subscriber.h>
+#include <zvofx/extensions/checkfree/holders.h>
+#include <zvofx/extensions/checkfree/mail.h>
+#include <zvofx/extensions/checkfree/service_order.h>
+#include <zvofx/extensions/checkfree/subscriber.h>
 #include <zvofx/extensions/vendor/brand.h>
 #include <zvofx/extensions/vendor/brand_details.h>
 #include <zvofx/extensions/vendor/market_tier.h>

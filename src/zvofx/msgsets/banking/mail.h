@@ -64,11 +64,21 @@ class ZVMailBase : public ZVTransBase {
 /// MAILRQ: a mail to the institution.
 class ZVMailRq : public ZVMailBase {
   ZV_AGGREGATE(ZVMailRq, ZVMailBase, MAILRQ);
+
+  /// These two are only kept, checked and copied for the host, and one met here ends the parse. On the wire they are
+  /// transactions of the message set.
+  ZV_LIST(CKFR_MAILTRNRQ, CkfrMailTrnRq, ZVCkfrMailTrnRq, Version2, Unparsed, Unwritten);
+  ZV_LIST(CKFR_MAILLSTTRNRQ, CkfrMailLstTrnRq, ZVCkfrMailLstTrnRq, Version2, Unparsed, Unwritten);
 };
 
 /// MAILRS: a mail from the institution, or the echo of one that it received.
 class ZVMailRs : public ZVMailBase {
   ZV_AGGREGATE(ZVMailRs, ZVMailBase, MAILRS);
+
+  /// These two are only kept, checked and copied for the host, and one met here ends the parse. On the wire they are
+  /// transactions of the message set.
+  ZV_LIST(CKFR_MAILTRNRS, CkfrMailTrnRs, ZVCkfrMailTrnRs, Version2, Unparsed, Unwritten);
+  ZV_LIST(CKFR_MAILLSTTRNRS, CkfrMailLstTrnRs, ZVCkfrMailLstTrnRs, Version2, Unparsed, Unwritten);
 };
 
 /// The base of the request for a MIME part and of its response.

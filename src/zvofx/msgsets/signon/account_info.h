@@ -3,8 +3,6 @@
 #include <zvofx/framework/trans_base.h>
 #include <zvofx/msgsets/signon/account.h>
 
-class ZVCkfrExtBankAcctTo;
-
 /// The base of the aggregates that tell the state of one service on one account. Each of them gives the account that it
 /// is handed the FROM tag.
 class ZVAccountInfoBase : public ZVDataObj {

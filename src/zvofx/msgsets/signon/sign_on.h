@@ -55,6 +55,11 @@ class ZVSignOnRs : public ZVDataObj {
   ZV_ELEMENT(VELK_BID, VelkBid, std::uint32_t);
   ZV_TEXT(VELK_USERID, VelkUserId, 32);
   ZV_TEXT(COUNTRY, Country, 3, Version2);
+  /// These three are only kept and copied for the host, and one met inside SONRS ends the parse. On the wire they
+  /// follow SONRS, as transactions of the message set.
+  ZV_CHILD(CKFR_CERTTRNRS, CkfrCertTrnRs, ZVCkfrCertTrnRs, Version2, Unparsed, Unwritten, Hidden);
+  ZV_CHILD(CKFR_CERTINQTRNRS, CkfrCertInqTrnRs, ZVCkfrCertInqTrnRs, Version2, Unparsed, Unwritten, Hidden);
+  ZV_CHILD(CKFR_AUTHNOTIFYTRNRS, CkfrAuthNotifyTrnRs, ZVCkfrAuthNotifyTrnRs, Version2, Unparsed, Unwritten, Hidden);
   ZV_WRITE_ORDER(STATUS, DTSERVER, USERKEY, TSKEYEXPIRE, LANGUAGE, COUNTRY, DTPROFUP, DTACCTUP, FI, SESSCOOKIE,
                  VELK_MKTCOOKIE, VELK_BID, VELK_USERID);
 
