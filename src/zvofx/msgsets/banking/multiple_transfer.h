@@ -19,7 +19,7 @@ class ZVMultiTransRq : public ZVTransRq {
   using ZVTransRq::SetActualTrans;
 };
 
-/// MULTIINTERTRNRS: the status of such a transaction, and its transfers. No status excuses them.
+/// MULTIINTERTRNRS: the status of such a transaction, and its transfers, of which it needs one even after an error.
 class ZVMultiTransRs : public ZVTransRs {
   ZV_AGGREGATE(ZVMultiTransRs, ZVTransRs, MULTIINTERTRNRS, Unlisted);
 

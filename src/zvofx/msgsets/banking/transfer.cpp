@@ -45,8 +45,7 @@ ZVTagID ZVXferInfo::GetFirstMissingRequiredTag(ZVTagID after) {
 
 ZVParseStatus ZVTransferBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
   if (!HasParser()) return ZVPS_NOOBJECT;
-  const ZVParseStatus status = ZVTransBase::HandleTagStart(entry);
-  if (status != ZVPS_NOTHANDLED || !entry) return status;
+  if (!entry || GetSchema().CreatorFor(entry->id)) return ZVTransBase::HandleTagStart(entry);
   zvofx::Warn(ZVPW_INVALIDAGG, {}, zvofx::ViewOf(entry->name), entry->id, this);
   return ZVPS_OK;
 }
@@ -72,8 +71,7 @@ ZVBuildStatus ZVTransferRs::BuildFirstHalf(ZVBuilder* builder) const {
 }
 
 ZVBuildStatus ZVTransferRs::BuildSecondHalf(ZVBuilder* builder) const {
-  if (const ZVBuildStatus status = BuildFields(builder, {ZVTAG_RECSRVRTID, ZVTAG_RECSRVRTID2})) return status;
-  return ValidateTag(ZVTAG_XFERPRCSTS) ? BuildFields(builder, {ZVTAG_XFERPRCSTS}) : ZVBS_OK;
+  return BuildFields(builder, {ZVTAG_RECSRVRTID, ZVTAG_RECSRVRTID2, ZVTAG_XFERPRCSTS});
 }
 
 ZVBuildStatus ZVInterRs::Build(ZVBuilder* builder) const {

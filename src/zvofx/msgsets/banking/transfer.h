@@ -13,6 +13,7 @@ class ZVXferInfo : public ZVDataObj {
   ZV_KIND(BANKACCTTO, AccountTo, ZVBankAccount);
   ZV_KIND(CCACCTFROM, AccountFrom, ZVCCAccount);
   ZV_KIND(CCACCTTO, AccountTo, ZVCCAccount);
+  /// Never negative: the accounts say which way the money goes.
   ZV_ELEMENT(TRNAMT, TranAmount, ZVPosPrecisionInteger);
   ZV_ELEMENT(DTDUE, DateDue, ZVDateTime);
   ZV_ELEMENT(DTAVAIL, DateAvail, ZVDateTime, Version2);
@@ -86,7 +87,7 @@ class ZVTransferRs : public ZVTransferBase {
   /// The recurring model that made this transfer.
   ZV_TEXT(RECSRVRTID, RecServerTransactionID, 36, Version1);
   ZV_TEXT(RECSRVRTID2, RecServerTransactionID2, 36, Version2);
-  ZV_CHILD(XFERPRCSTS, XferProcessingStatus, ZVXferProcessingStatus);
+  ZV_CHILD(XFERPRCSTS, XferProcessingStatus, ZVXferProcessingStatus, WrittenIfMarked);
 
   /// A new INTRARS or INTERRS. Null for any other tag.
   static ZVTransferRs* NewTransferRs(ZVTagID tag);
