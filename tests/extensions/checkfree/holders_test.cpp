@@ -68,8 +68,10 @@ TEST(CheckFreeHolders, AMailListsAndCopiesThemButKeepsThemOffTheWire) {
   ZVMailRq request(2);
   request.SetMail(new ZVMail(2));
   EXPECT_TRUE(request.AllRequiredPresent());
-  EXPECT_EQ(request.AppendCkfrMailLstTrnRq(new ZVCkfrMailLstTrnRq(2)), 1);
+  EXPECT_EQ(MissingTags(request), (Tags{ZVTAG_CKFR_MAILTRNRQ, ZVTAG_CKFR_MAILLSTTRNRQ}));
   EXPECT_EQ(request.AppendCkfrMailTrnRq(new ZVCkfrMailTrnRq(2)), 1);
+  EXPECT_EQ(MissingTags(request), Tags{});
+  EXPECT_EQ(request.AppendCkfrMailLstTrnRq(new ZVCkfrMailLstTrnRq(2)), 1);
   request.GetCkfrMailTrnRq(0)->SetCkfrMailDelRq(new ZVCkfrMailDelRq(2));
 
   ZVMailRq copy(request);
@@ -79,7 +81,7 @@ TEST(CheckFreeHolders, AMailListsAndCopiesThemButKeepsThemOffTheWire) {
 
   ZVMailRs response(2);
   EXPECT_EQ(ParseInto(response, "<CKFR.MAILTRNRS></CKFR.MAILTRNRS>"), ZVPS_NOTHANDLED);
-  EXPECT_EQ(response.GetNumCkfrMailTrnRs(), 0);
+  EXPECT_EQ(MissingTags(response), (Tags{ZVTAG_MAIL, ZVTAG_CKFR_MAILTRNRS, ZVTAG_CKFR_MAILLSTTRNRS}));
 }
 
 }  // namespace

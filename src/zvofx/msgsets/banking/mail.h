@@ -69,6 +69,7 @@ class ZVMailRq : public ZVMailBase {
   /// transactions of the message set.
   ZV_LIST(CKFR_MAILTRNRQ, CkfrMailTrnRq, ZVCkfrMailTrnRq, Version2, Unparsed, Unwritten);
   ZV_LIST(CKFR_MAILLSTTRNRQ, CkfrMailLstTrnRq, ZVCkfrMailLstTrnRq, Version2, Unparsed, Unwritten);
+  ZV_THEN_MISSING_UNTIL_PRESENT(CKFR_MAILTRNRQ, CKFR_MAILLSTTRNRQ);
 };
 
 /// MAILRS: a mail from the institution, or the echo of one that it received.
@@ -79,6 +80,7 @@ class ZVMailRs : public ZVMailBase {
   /// transactions of the message set.
   ZV_LIST(CKFR_MAILTRNRS, CkfrMailTrnRs, ZVCkfrMailTrnRs, Version2, Unparsed, Unwritten);
   ZV_LIST(CKFR_MAILLSTTRNRS, CkfrMailLstTrnRs, ZVCkfrMailLstTrnRs, Version2, Unparsed, Unwritten);
+  ZV_THEN_MISSING_UNTIL_PRESENT(CKFR_MAILTRNRS, CKFR_MAILLSTTRNRS);
 };
 
 /// The base of the request for a MIME part and of its response.
