@@ -19,6 +19,14 @@ class ZVTwoLists : public ZVDataObj {
 };
 ZV_DEFINE_BASE(TwoLists);
 
+/// Adds a list to a class that gives its last single child for every index past the count.
+class ZVStatementWithPayees : public ZVBankStatementRs {
+  ZV_AGGREGATE(ZVStatementWithPayees, ZVBankStatementRs, NONE);
+
+  ZV_LIST(PAYEE, Payee, ZVPayee);
+};
+ZV_DEFINE_BASE(StatementWithPayees);
+
 namespace zvofx::test {
 namespace {
 
@@ -152,7 +160,7 @@ TEST(ChildLists, AnItemThatAFullListCannotTakeEndsTheParse) {
 }
 
 TEST(Children, WhereOnlyHeldOnesCountEachHasAnIndexBelowTheCount) {
-  ZVBankStatementRs statement(1);
+  ZVStatementWithPayees statement(1);
   statement.SetAvailableBalance(new ZVAvailableBalance);
   statement.SetAccountFrom(new ZVBankAccount);
   EXPECT_EQ(ChildTags(statement), (Tags{ZVTAG_BANKACCTFROM, ZVTAG_AVAILBAL}));

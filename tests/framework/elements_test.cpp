@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <support/failing_allocator.h>
 #include <support/log.h>
 #include <support/wire.h>
 #include <zvofx/core/containers/buffer.h>
 #include <zvofx/framework/define.h>
+#include <zvofx/framework/file.h>
 #include <zvofx/msgsets/banking/statement.h>
 #include <zvofx/msgsets/signon/sign_on.h>
 
@@ -89,6 +91,21 @@ TEST(Elements, ATextIsKeptWholeAndAnEmptyOneLeavesTheMark) {
 
   EXPECT_EQ(object.SetName(""), kEmptyText);
   EXPECT_EQ(Written(object), "failed: 4");
+}
+
+TEST(Setters, AnswerZeroWhenTheyFail) {
+  ZVSyncRq untyped(1);
+  EXPECT_EQ(untyped.SetRejectIfMissing(1), 0);
+  ZVSignOnRq versionless;
+  EXPECT_EQ(versionless.SetFI(new ZVFI), 0);
+
+  ZVSignOnRq signOn(1);
+  ZVFileRq file;
+  const ZVString text(std::string(100, 'x').c_str());
+  const FailingAllocator allocator(1, FailingAllocator::kFromThenOn);
+  EXPECT_EQ(signOn.SetUserPass(text), 0);
+  EXPECT_EQ(file.AddDefaultOFXHeaders(), 0);
+  ZVSetFireAlarm(ZVFA_NONE);
 }
 
 TEST(Elements, WhatTheVersionLacksIsStoredButNotWritten) {

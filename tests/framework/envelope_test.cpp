@@ -312,6 +312,14 @@ TEST(Transaction, MakesBodiesOfItsOwnSideOnly) {
   EXPECT_EQ(wrapper.GetActualTrans(), nullptr);
 }
 
+TEST(Transaction, AStatusIsWrittenOnlyWhileItIsMarked) {
+  const auto wrapper = Make<ZVTransRs>(ZVTAG_STMTTRNRS);
+  ParseInto(*wrapper, Empty({ZVTAG_STATUS, ZVTAG_STMTRS}));
+  wrapper->ClearTag(ZVTAG_STATUS);
+  wrapper->ClearTag(ZVTAG_STMTRS);
+  EXPECT_EQ(Written(*wrapper), Empty({ZVTAG_STMTRS}));
+}
+
 TEST(Transaction, ABodyThatIsGivenUpTakesItsMarkAlong) {
   const auto wrapper = Make<ZVTransRs>(ZVTAG_STMTTRNRS);
   ParseInto(*wrapper, "<TRNUID>1" + Empty({ZVTAG_STATUS, ZVTAG_STMTRS}));

@@ -176,6 +176,18 @@ TEST(MimeParser, ReportsWhatIsAmissInAnyPart) {
   }
 }
 
+TEST(MimeParser, NamesThePartThatHadWarnings) {
+  const std::string response = FixtureText(kResponse);
+  const std::string odd = std::string(response).insert(response.find("<CURDEF>"), "<CITY>x");
+  ZVBuffer buffer;
+  ASSERT_TRUE(buffer.Append(kOpening + OfxPart(response) + OfxPart(odd) + OfxPart(response) + kClosing));
+  ZVFile file;
+  ZVMIMEParser parser;
+  ASSERT_EQ(parser.Parse(&buffer, &file), ZVPS_WARNINGS);
+  EXPECT_EQ(parser.GetObjectWithError(), file.GetSubfile(1));
+  EXPECT_EQ(TakeWarnings(), Warnings{ZVPW_INVALIDELEM});
+}
+
 TEST(MimeParser, APartThatCannotBeMadeEndsTheParse) {
   struct Factory : ZVDataObjFactory {
     ZVResponse* NewResponse(std::uint16_t) override { return nullptr; }

@@ -103,6 +103,15 @@ std::size_t CountChildren(const ZVDataObj& object) {
   return count;
 }
 
+ZVDataObj* LastSingleChild(const ZVDataObj& object, const Table& table) {
+  ZVDataObj* child = nullptr;
+  for (const std::uint8_t position : table.childOrder) {
+    if (const Field& field = table.fields[position]; field.kind == Field::Kind::kChild)
+      child = SlotOf(object, field).get();
+  }
+  return child;
+}
+
 ZVDataObj* ChildAt(const ZVDataObj& object, std::size_t index) {
   const Table& table = TableOf(object);
   for (const std::uint8_t position : table.childOrder) {
@@ -117,7 +126,7 @@ ZVDataObj* ChildAt(const ZVDataObj& object, std::size_t index) {
       return field.item ? field.item(object, inList) : ListOf(object, field).Get(inList);
     }
   }
-  return table.options & LastSlotBeyond ? SlotOf(object, table.fields[table.childOrder.back()]).get() : nullptr;
+  return table.options & LastSlotBeyond ? LastSingleChild(object, table) : nullptr;
 }
 
 bool AreRelated(const Schema& a, const Schema& b) {

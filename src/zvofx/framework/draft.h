@@ -180,7 +180,6 @@ class Draft {
     m_writeOrder = names;
     m_writeOrderIsOwn = true;
   }
-  constexpr void RequiredOrder(const char* names) { m_requiredOrder = names; }
   constexpr void ChildOrder(const char* names) { m_childOrder = names; }
   constexpr void AddRule(Rule::Kind kind, const char* names) { m_rules.Add({kind, names}); }
 
@@ -202,7 +201,7 @@ class Draft {
     if (!(m_options & option::Holder)) {
       for (const std::uint8_t position : Written()) layout.writeOrder.Add(positions.items[position]);
     }
-    for (const std::uint8_t position : Ordered(m_requiredOrder)) {
+    for (const std::uint8_t position : Ordered({})) {
       const Row& row = m_rows.items[position].row;
       if (const std::uint16_t mask = RequiredMask(row.options)) layout.required.Add({row.tag, mask});
     }
@@ -343,7 +342,7 @@ class Draft {
   FixedList<DraftField, kMaxRows> m_fields;
   FixedList<DraftRow, kMaxRows> m_rows;
   FixedList<DraftRule, 8> m_rules;
-  std::string_view m_writeOrder, m_requiredOrder, m_childOrder;
+  std::string_view m_writeOrder, m_childOrder;
   bool m_writeOrderIsOwn = false;
 };
 

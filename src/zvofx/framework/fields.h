@@ -14,8 +14,8 @@
 // A tag is written as its name, with "_" for ".". A line with the stem `Memo` declares the protected member `m_Memo`
 // and virtual accessors such as SetMemo and GetMemo. What follows any line is public.
 //
-// A setter answers 1; or 0 when it refused a text, or when the tag is not valid for the object's version, in which case
-// the value is stored but never written; or 3 when it was given empty text for a text element.
+// A setter answers 1; or 0 when it refused a text or ran out of memory, or when the tag is not valid for the object's
+// version, in which case the value is stored but never written; or 3 when it was given empty text for a text element.
 
 /// Starts a class whose objects have the given tag (NONE: that of the base, if any). Copy construction and assignment
 /// make a deep copy.
@@ -101,22 +101,22 @@
 // that it replaces; null empties the slot. A getter lends. A child is written under its own tag whenever it is held.
 
 /// A single child.
-#define ZV_CHILD(TAG, Stem, Class, ...)                                                             \
-  ZV_DETAIL_MEMBER(zvofx::ChildSlot, Stem);                                                         \
-  ZV_DETAIL_CHILD_ACCESSORS(ZVTAG_##TAG, Stem, Class, m_##Stem, __VA_ARGS__)                        \
-  ZV_DETAIL_LINE(draft.template Children<&ZVSelf::m_##Stem>(#Stem, ZV_DETAIL_OPTIONS(__VA_ARGS__)); \
+#define ZV_CHILD(TAG, Stem, Class, ...)                                      \
+  ZV_DETAIL_MEMBER(zvofx::ChildSlot, Stem);                                  \
+  ZV_DETAIL_CHILD_ACCESSORS(ZVTAG_##TAG, Stem, Class, m_##Stem, __VA_ARGS__) \
+  ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem, __VA_ARGS__);                   \
                  ZV_DETAIL_CHILD_ROW(ZVTAG_##TAG, #TAG, #Stem, Class, __VA_ARGS__))
 
 /// A single child of any class derived from `Class`, whose own tag the setter marks. ZV_KIND lines name its tags.
 #define ZV_SLOT(Stem, Class, ...)                                                                 \
   ZV_DETAIL_MEMBER(zvofx::ChildSlot, Stem);                                                       \
   ZV_DETAIL_CHILD_ACCESSORS(ZVTAG_NONE, Stem, Class, m_##Stem, OwnTag __VA_OPT__(, ) __VA_ARGS__) \
-  ZV_DETAIL_LINE(draft.template Children<&ZVSelf::m_##Stem>(#Stem, ZV_DETAIL_OPTIONS(__VA_ARGS__)))
+  ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem, __VA_ARGS__))
 
 /// A ZV_SLOT whose accessors the class writes by hand.
 #define ZV_CUSTOM_SLOT(Stem)                \
   ZV_DETAIL_MEMBER(zvofx::ChildSlot, Stem); \
-  ZV_DETAIL_LINE(draft.template Children<&ZVSelf::m_##Stem>(#Stem, ZV_DETAIL_OPTIONS()))
+  ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem))
 
 /// One more tag for the child or list with the stem `Member`, and the class that a parse makes for it.
 #define ZV_KIND(TAG, Member, Class, ...) \
@@ -139,16 +139,20 @@
 
 /// A repeated child, with the seven list operations. An item that is null, or for which there is no room, is refused
 /// and stays the caller's. The items with the list's tag are written, as long as that tag is marked.
-#define ZV_LIST(TAG, Stem, Class, ...)                                                              \
-  ZV_DETAIL_LIST(ZVTAG_##TAG, Stem, Class, __VA_ARGS__)                                             \
-  ZV_DETAIL_LINE(draft.template Children<&ZVSelf::m_##Stem>(#Stem, ZV_DETAIL_OPTIONS(__VA_ARGS__)); \
-                 ZV_DETAIL_LIST_GETTERS(Stem, Class);                                               \
+#define ZV_LIST(TAG, Stem, Class, ...)                                                          \
+  ZV_DETAIL_LIST(ZVTAG_##TAG, Stem, Class, __VA_ARGS__)                                         \
+  ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem, __VA_ARGS__); ZV_DETAIL_LIST_GETTERS(Stem, Class); \
                  ZV_DETAIL_CHILD_ROW(ZVTAG_##TAG, #TAG, #Stem, Class, __VA_ARGS__))
 
 /// A list whose setters mark each item's own tag. ZV_KIND lines name its tags; it is written grouped by them.
 #define ZV_MIXED_LIST(Stem, Class, ...)                                      \
   ZV_DETAIL_LIST(ZVTAG_NONE, Stem, Class, OwnTag __VA_OPT__(, ) __VA_ARGS__) \
-  ZV_DETAIL_LINE(draft.template Children<&ZVSelf::m_##Stem>(#Stem, ZV_DETAIL_OPTIONS(__VA_ARGS__)))
+  ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem, __VA_ARGS__))
+
+/// A ZV_MIXED_LIST whose accessors the class writes by hand.
+#define ZV_CUSTOM_MIXED_LIST(Stem)          \
+  ZV_DETAIL_MEMBER(zvofx::ChildList, Stem); \
+  ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem))
 
 /// Declares a `static` or `virtual` DeepCopyTo: it makes `*target` a copy of `source`, creating an object when there is
 /// none of the source's class; without a source, it deletes `*target`.
@@ -165,8 +169,6 @@
 /// The order of writing, if it is not that of the lines. It names every field that is written; one tag will do for a
 /// single child with several. What a derived class adds follows.
 #define ZV_WRITE_ORDER(...) ZV_DETAIL_LINE(draft.WriteOrder(#__VA_ARGS__))
-/// The order of the required tags, if it is not that of the lines.
-#define ZV_REQUIRED_ORDER(...) ZV_DETAIL_LINE(draft.RequiredOrder(#__VA_ARGS__))
 /// The order of GetChild, if it is not: the single children in the order of the lines, then the lists.
 #define ZV_CHILD_ORDER(...) ZV_DETAIL_LINE(draft.ChildOrder(#__VA_ARGS__))
 
@@ -243,6 +245,9 @@ class Draft;
 #define ZV_DETAIL_ELEMENT_ROW(tag, name, Stem, Type, ...)                                  \
   draft.template Element<Type, &ZVSelf::Get##Stem>(tag, name, ZV_DETAIL_SETTER(Set##Stem), \
                                                    ZV_DETAIL_OPTIONS(__VA_ARGS__))
+
+#define ZV_DETAIL_CHILD_FIELD(Stem, ...) \
+  draft.template Children<&ZVSelf::m_##Stem>(#Stem, ZV_DETAIL_OPTIONS(__VA_ARGS__))
 
 #define ZV_DETAIL_CHILD_ROW(tag, name, member, Class, ...) \
   draft.Child(tag, name, member, &zvofx::Link<Class>::Create, ZV_DETAIL_OPTIONS(__VA_ARGS__))

@@ -274,7 +274,6 @@ ZVParseStatus ZVFileOFXBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
 }
 
 ZVParseStatus ZVFileOFXBase::HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text) {
-  if (entry)
-    Warn(ZVPW_INVALIDELEM, IsSecret(entry->id) ? "********" : text.View(), ViewOf(entry->name), GetType(), this);
+  if (entry) Warn(ZVPW_INVALIDELEM, LoggableText(entry->id, text.View()), ViewOf(entry->name), GetType(), this);
   return ZVPS_NOTHANDLED;
 }

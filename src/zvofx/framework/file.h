@@ -16,9 +16,7 @@ class ZVFile : public ZVDataObj {
 
   ZV_MEMBER(Boundary, ZVString);
   ZV_MEMBER(MIMEBody, ZVString);
-  // A list of children without a tag: the engine copies it and walks it, and Build below writes it.
-  ZV_DETAIL_MEMBER(zvofx::ChildList, Subfile);
-  ZV_DETAIL_LINE(draft.template Children<&ZVFile::m_Subfile>("Subfile", 0));
+  ZV_CUSTOM_MIXED_LIST(Subfile);
 
   // The OFX headers, OFXHEADER to STANDALONE.
 

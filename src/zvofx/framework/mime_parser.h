@@ -15,7 +15,8 @@ class ZVMIMEParser : public ZVSimpleParser {
   ///
   /// The first part that fails ends the parse; the log keeps the warnings of all parts. A part whose first header is
   /// not "content-type" is logged and passed over. Text is all that a part can hold: a zero byte, or more than a
-  /// ZVString takes, is a failure.
+  /// ZVString takes, is a failure. After mere warnings, GetObjectWithError names the last OFX part that had any, or
+  /// else `file`.
   virtual ZVParseStatus Parse(ZVBuffer* buffer, ZVFile* file, ZVFlag checkRequired = 0);
   ZVParseStatus Parse(ZVBuffer*, std::nullptr_t, ZVFlag = 0) { return ZVPS_NOOBJECT; }
 

@@ -106,18 +106,18 @@ void DeleteItem(ZVDynamicArrayDataObj& list, std::uint16_t index) {
 }  // namespace
 
 void WarnAbout(ZVParseWarning warning, ZVTagID tag, const ZVString& text, const ZVDataObj* object) {
-  const std::string_view substitute = warning == ZVPW_TOOLONG ? "Password too long" : "********";
-  Warn(warning, IsSecret(tag) ? substitute : text.View(), {}, tag, object);
+  const bool longSecret = warning == ZVPW_TOOLONG && IsSecret(tag);
+  Warn(warning, longSecret ? kSecretTooLong : LoggableText(tag, text.View()), {}, tag, object);
 }
 
 ZVParseStatus IgnoreElement(const ZVDataObj& owner, const ZVTagDictionaryEntry& entry, const ZVString& text) {
-  Warn(ZVPW_INVALIDELEM, IsSecret(entry.id) ? "********" : text.View(), ViewOf(entry.name), entry.id, &owner);
+  Warn(ZVPW_INVALIDELEM, LoggableText(entry.id, text.View()), ViewOf(entry.name), entry.id, &owner);
   return ZVPS_OK;
 }
 
 ZVFlag StoreText(ZVDataObj& owner, ZVTagID tag, ZVString& member, const ZVString& text, Options options) {
   member = text;
-  if (member.IsEmpty()) return kEmptyText;
+  if (member.IsEmpty()) return text.IsEmpty() ? kEmptyText : 0;
   if (member.ExceedsSpecLength()) WarnAbout(ZVPW_TOOLONG, tag, member, options & NamesItself ? &owner : nullptr);
   return owner.SetTag(tag);
 }
@@ -125,7 +125,7 @@ ZVFlag StoreText(ZVDataObj& owner, ZVTagID tag, ZVString& member, const ZVString
 ZVFlag StoreValue(ZVDataObj& owner, ZVTagID tag, ZVLanguage& member, const ZVLanguage& value) {
   member = value;
   const ZVString& code = member.GetString();
-  if (code.IsEmpty()) return kEmptyText;
+  if (code.IsEmpty()) return value.GetString().IsEmpty() ? kEmptyText : 0;
   if (code.ExceedsSpecLength()) Warn(ZVPW_TOOLONG, code.View());
   return owner.SetTag(tag);
 }

@@ -21,7 +21,8 @@ void WarnAbout(ZVParseWarning warning, ZVTagID tag, const ZVString& text, const 
 /// Logs an element that a handler passes over, and answers ZVPS_OK.
 ZVParseStatus IgnoreElement(const ZVDataObj& owner, const ZVTagDictionaryEntry& entry, const ZVString& text);
 
-// Elements. Each Store answers the result of marking, kEmptyText, or 0 for a text that it refused and logged.
+// Elements. Each Store answers the result of marking, kEmptyText, or 0 for a text that it refused and logged
+// or had no memory for.
 
 /// The type of a yes/no element, which is kept as a ZVFlag.
 struct YesNo;

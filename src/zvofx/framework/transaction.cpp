@@ -42,11 +42,6 @@ ZVFlag ZVTransRq::AllRequiredPresent() {
   return m_ActualTrans && IsPresent(ZVTAG_TRNUID) && ((GetShape().traits & kAnyRequestBody) || CountBodiesMet() == 1);
 }
 
-ZVDataObj* ZVTransRq::GetChild(std::uint16_t index) const {
-  const bool inRange = index < GetNumberOfChildren();
-  return inRange ? ZVDataObj::GetChild(index) : m_ActualTrans.get();
-}
-
 const ZVStatus* ZVTransRs::StatusWith(ZVTagID element) const {
   const ZVStatus* status = GetStatus();
   return status && ValidateTag(ZVTAG_STATUS) && status->ValidateTag(element) ? status : nullptr;

@@ -32,7 +32,7 @@ class ZVTransWrapperBase : public ZVTransBase {
 
 /// ...TRNRQ: carries one request body.
 class ZVTransRq : public ZVTransWrapperBase {
-  ZV_UNCOPYABLE_AGGREGATE(ZVTransRq, ZVTransWrapperBase, NONE, Unlisted);
+  ZV_UNCOPYABLE_AGGREGATE(ZVTransRq, ZVTransWrapperBase, NONE, Unlisted, LastSlotBeyond);
 
   /// The number with which the user authorizes this one transaction.
   ZV_TEXT(TAN, TAN, 80);
@@ -52,8 +52,6 @@ class ZVTransRq : public ZVTransWrapperBase {
 
   /// Asks for TRNUID and a body.
   ZVFlag AllRequiredPresent() override;
-  /// The body, whatever the index.
-  ZVDataObj* GetChild(std::uint16_t index) const override;
 
  protected:
   /// Replaces the body by a new one of the class for this tag, and leaves that unmarked.
@@ -67,7 +65,7 @@ class ZVTransRq : public ZVTransWrapperBase {
 class ZVTransRs : public ZVTransWrapperBase {
   ZV_UNCOPYABLE_AGGREGATE(ZVTransRs, ZVTransWrapperBase, NONE, Unlisted);
 
-  ZV_CHILD(STATUS, Status, ZVStatus, QuietClear, NullSucceeds);
+  ZV_CHILD(STATUS, Status, ZVStatus, QuietClear, NullSucceeds, WrittenIfMarked);
   ZV_WRITE_ORDER(TRNUID, STATUS, CLTCOOKIE);
 
   /// Leaves the body, which the caller has fetched before, to the caller.

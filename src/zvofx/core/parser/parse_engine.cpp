@@ -19,7 +19,6 @@ namespace {
 using zvofx::kNotFound;
 
 constexpr std::int32_t kMaxTextSize = INT32_MAX;  // Hosts see positions as 32 signed bits.
-constexpr std::string_view kHidden = "********";
 
 bool IsPlainName(std::string_view name) {
   return std::ranges::all_of(name,
@@ -238,7 +237,7 @@ const ZVTagDictionaryEntry* ZVParseEngine::LookUpCurrentTag() {
 std::string_view ZVParseEngine::Loggable(const ZVTagItemInfo& item) const {
   const std::string_view text = TextOf(item);
   const bool regularTag = item.kind != ZVTI_TEXT && item.next == item.start + item.length + 1 && IsPlainName(text);
-  return m_mayBeSecret && !regularTag ? kHidden : text;
+  return m_mayBeSecret && !regularTag ? zvofx::kHiddenSecret : text;
 }
 
 // Skipping

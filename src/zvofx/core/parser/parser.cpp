@@ -83,7 +83,7 @@ void CheckRequiredTags(ZVDataObj* object) {
 void HideSecret(const ZVParser& parser, std::uint16_t first, const ZVTagDictionaryEntry& entry) {
   for (std::uint16_t index = first; index < parser.GetNumberParseExceptions(); ++index) {
     ZVParseException* record = parser.GetParseException(index);
-    if (record && record->text != "Password too long") record->text.Clear('*');
+    if (record && record->text.View() != zvofx::kSecretTooLong) record->text.Clear('*');
     if (record && record->context != entry.name) record->context.Clear('*');
   }
 }
@@ -193,10 +193,12 @@ ZVParseStatus ZVSimpleParser::Run(ZVBuffer* buffer, ZVDataObj* root, ZVFlag chec
 
 ZVParseStatus ZVSimpleParser::ReadFile(ZVParseEngine& engine, ZVDataObj& root, ZVFlag checkRequired) {
   ZVParser::Parse(nullptr, &root);
+  const std::uint16_t earlierRecords = GetNumberParseExceptions();
   ZVParseStatus status = ReadHeaders(engine, root);
   if (status == ZVPS_OK) status = ReadBody(engine);
   if (status != ZVPS_OK && status != ZVPS_NOOBJECT) m_objectWithError = GetCurrentObj();
   if (checkRequired) CheckRequiredTags(&root);
+  if (status == ZVPS_OK && GetNumberParseExceptions() > earlierRecords) m_objectWithError = &root;
   return ZVGetFireAlarm() == ZVFA_NONE ? status : ZVPS_NOOBJECT;
 }
 

@@ -27,6 +27,15 @@ enum ZVParseWarning : std::int32_t {
 
 namespace zvofx {
 
+/// What a record holds in place of a secret, and in place of one that is too long.
+inline constexpr std::string_view kHiddenSecret = "********";
+inline constexpr std::string_view kSecretTooLong = "Password too long";
+
+/// The text of an element, as a record may show it.
+constexpr std::string_view LoggableText(ZVTagID tag, std::string_view text) {
+  return IsSecret(tag) ? kHiddenSecret : text;
+}
+
 /// Appends a record to the calling thread's parse log, if it has one. During a parse, a record without an object
 /// gets the one that is being filled.
 void Warn(ZVParseWarning warning, std::string_view text = {}, std::string_view context = {}, ZVTagID tag = ZVTAG_NONE,

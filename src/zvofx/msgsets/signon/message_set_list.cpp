@@ -15,3 +15,9 @@ ZVParseStatus ZVMessageSetProfile::NewMsgSetVersion(ZVTagID tag, std::uint16_t i
 }
 
 ZVBuildStatus ZVMessageSetProfile::Build(ZVBuilder* builder) const { return m_MessageSetVersion.Build(builder); }
+
+ZVFlag ZVMessageSetList::GetArrayOfRequiredTags(ZVArrayOfTags& tags) const {
+  static constexpr ZVTagEntry kRequired[] = {{ZVTAG_SIGNONMSGSET, 0xFFFF}, {ZVTAG_PROFMSGSET, 0xFFFF}};
+  tags = {kRequired, std::size(kRequired)};
+  return 1;
+}

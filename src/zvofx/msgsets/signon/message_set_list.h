@@ -50,8 +50,8 @@ class ZVMessageSetList : public ZVDataObj {
   ZV_UNCOPYABLE_AGGREGATE(ZVMessageSetList, ZVDataObj, MSGSETLIST, HeldChildrenOnly);
 
   ZV_MIXED_LIST(MessageSetProfile, ZVMessageSetProfile);
-  ZV_KIND(PROFMSGSET, MessageSetProfile, ZVMessageSetProfile, Required);
-  ZV_KIND(SIGNONMSGSET, MessageSetProfile, ZVMessageSetProfile, Required);
+  ZV_KIND(PROFMSGSET, MessageSetProfile, ZVMessageSetProfile);
+  ZV_KIND(SIGNONMSGSET, MessageSetProfile, ZVMessageSetProfile);
   ZV_KIND(SIGNUPMSGSET, MessageSetProfile, ZVMessageSetProfile);
   ZV_KIND(BANKMSGSET, MessageSetProfile, ZVMessageSetProfile);
   ZV_KIND(CREDITCARDMSGSET, MessageSetProfile, ZVMessageSetProfile);
@@ -70,9 +70,11 @@ class ZVMessageSetList : public ZVDataObj {
   ZV_ENTRY(TAX1099MSGSET);
   ZV_ENTRY(TAXW2MSGSET);
   ZV_ENTRY(TAX1098MSGSET);
-  ZV_REQUIRED_ORDER(SIGNONMSGSET, PROFMSGSET);
   ZV_WRITE_ORDER(SIGNONMSGSET, SIGNUPMSGSET, BANKMSGSET, CREDITCARDMSGSET, INVSTMTMSGSET, INTERXFERMSGSET,
                  WIREXFERMSGSET, BILLPAYMSGSET, EMAILMSGSET, PRESDIRMSGSET, PRESDLVMSGSET, TAX1099MSGSET, TAXW2MSGSET,
                  TAX1098MSGSET, SECLISTMSGSET, PROFMSGSET);
   ZV_CHILD_ORDER(PROFMSGSET, TAX1099MSGSET, TAXW2MSGSET, TAX1098MSGSET);
+
+  /// The sign-on set, and then the profile set.
+  ZVFlag GetArrayOfRequiredTags(ZVArrayOfTags& tags) const override;
 };
