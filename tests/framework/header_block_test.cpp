@@ -123,6 +123,12 @@ TEST(HeaderBlock, IsCheckedByAParse) {
   EXPECT_EQ(TakeLog().back(), (Record{ZVPW_BADFORMAT, "JSON", "DATA", ZVTAG_OFXFILERS, &file}));
 }
 
+TEST(HeaderBlock, EveryRequestFollowsItWhateverTheVersionOfTheFile) {
+  ZVFileRq file(0);
+  EXPECT_EQ(file.AppendRequest(new ZVRequest), 0);
+  EXPECT_TRUE(Written(file).ends_with("<OFX></OFX>")) << Written(file);
+}
+
 TEST(HeaderBlock, OnlyOfxMayFollowIt) {
   ZVFileRq request;
   EXPECT_EQ(ParseInto(request, kSgmlBlock + "<SONRQ></SONRQ><OFX>text"), ZVPS_NOTHANDLED);

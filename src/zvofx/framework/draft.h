@@ -46,10 +46,8 @@ ZVBuildStatus WriteElement(ZVBuilder& builder, const Row& row, Returned<T> value
     return builder.AddElement(tag, value);
   } else if constexpr (std::is_same_v<T, ZVString>) {
     if (row.options & option::AsPayeeID) return builder.AddTagZVPayeeID(tag, value);
-    if (row.options & option::AsServerID) return builder.AddTagZVServerID(tag, value);
     return builder.AddTagZVString(tag, value);
   } else if constexpr (std::is_same_v<T, ZVPrecisionInteger>) {
-    if (row.options & option::AsQuantity) return builder.AddTagZVQuantity(tag, value);
     if (row.options & option::AsUnitPrice) return builder.AddTagZVUnitPrice(tag, value);
     if (row.options & option::AsRate) return builder.AddTagZVRate(tag, value);
     return builder.AddTagZVAmount(tag, value);
@@ -236,14 +234,11 @@ class Draft {
 
   static constexpr std::uint16_t ValidMask(Options options) {
     if (options & option::Version1) return 0x0001;
-    if (options & option::Version2) return 0xFFFE;
-    return options & option::OnlyVersion2 ? 0x0002 : 0xFFFF;
+    return options & option::Version2 ? 0xFFFE : 0xFFFF;
   }
 
   static constexpr std::uint16_t RequiredMask(Options options) {
     if (options & option::RequiredInVersion1) return 0x0001;
-    if (options & option::RequiredInVersion2) return 0xFFFE;
-    if (options & option::RequiredInAllVersions) return 0xFFFF;
     return options & option::Required ? ValidMask(options) : 0;
   }
 

@@ -122,7 +122,7 @@ class ZVFileOFXBase : public ZVFileOFX {
 class ZVFileRq : public ZVFileOFXBase {
   ZV_UNCOPYABLE_AGGREGATE(ZVFileRq, ZVFileOFXBase, OFXFILERQ);
 
-  ZV_LIST(OFX, Request, ZVRequest, Required);
+  ZV_LIST(OFX, Request, ZVRequest, Required, WrittenWhole);
   std::uint16_t GetNumberOfRequest() const { return GetNumRequest(); }
 };
 
@@ -130,7 +130,7 @@ class ZVFileRq : public ZVFileOFXBase {
 class ZVFileRs : public ZVFileOFXBase {
   ZV_UNCOPYABLE_AGGREGATE(ZVFileRs, ZVFileOFXBase, OFXFILERS);
 
-  ZV_LIST(OFX, Response, ZVResponse, Required);
+  ZV_LIST(OFX, Response, ZVResponse, Required, WrittenWhole);
   std::uint16_t GetNumberOfResponse() const { return GetNumResponse(); }
 };
 

@@ -11,48 +11,43 @@ namespace option {
 
 enum Option : Options {
   // The entry in the tag tables. Without any of these, a tag is valid in every version, and optional.
-  Version1 = 1ULL << 0,               ///< Valid in version 1 only (mask 0x0001).
-  Version2 = 1ULL << 1,               ///< Valid in version 2 and later (mask 0xFFFE).
-  OnlyVersion2 = 1ULL << 2,           ///< Valid in version 2 only (mask 0x0002).
-  Required = 1ULL << 3,               ///< Required wherever it is valid.
-  RequiredInVersion1 = 1ULL << 4,     ///< Required with mask 0x0001, wherever it is valid.
-  RequiredInVersion2 = 1ULL << 5,     ///< Required with mask 0xFFFE, wherever it is valid.
-  RequiredInAllVersions = 1ULL << 6,  ///< Required with mask 0xFFFF, wherever it is valid.
-  Unlisted = 1ULL << 7,               ///< Not in the table of valid tags, unless a derived class lists it.
-  Unwritten = 1ULL << 8,              ///< Build leaves it out.
+  Version1 = 1ULL << 0,            ///< Valid in version 1 only (mask 0x0001).
+  Version2 = 1ULL << 1,            ///< Valid in version 2 and later (mask 0xFFFE).
+  Required = 1ULL << 2,            ///< Required wherever it is valid.
+  RequiredInVersion1 = 1ULL << 3,  ///< Required with mask 0x0001, wherever it is valid.
+  Unlisted = 1ULL << 4,            ///< Not in the table of valid tags, unless a derived class lists it.
+  Unwritten = 1ULL << 5,           ///< Build leaves it out.
 
   // Elements.
-  RefusalEndsParse = 1ULL << 9,  ///< The element handler answers ZVPS_NOTHANDLED when the setter answers 0.
-  RefusalIsLogged = 1ULL << 10,  ///< The element handler logs ZVPW_BADFORMAT when the setter answers 0.
-  NamesItself = 1ULL << 11,      ///< The warning for a text that is too long names the aggregate.
-  SixCharacters = 1ULL << 12,    ///< The text of a number outside -99999 to 999999 is refused as too long.
-  FourDigits = 1ULL << 13,       ///< The number is written with leading zeros.
-  AsQuantity = 1ULL << 14,       ///< Written through AddTagZVQuantity.
-  AsUnitPrice = 1ULL << 15,      ///< Written through AddTagZVUnitPrice.
-  AsRate = 1ULL << 16,           ///< Written through AddTagZVRate, which takes 0 to 100 only.
-  AsPayeeID = 1ULL << 17,        ///< Written through AddTagZVPayeeID.
-  AsServerID = 1ULL << 18,       ///< Written through AddTagZVServerID.
+  RefusalEndsParse = 1ULL << 6,  ///< The element handler answers ZVPS_NOTHANDLED when the setter answers 0.
+  RefusalIsLogged = 1ULL << 7,   ///< The element handler logs ZVPW_BADFORMAT when the setter answers 0.
+  NamesItself = 1ULL << 8,       ///< The warning for a text that is too long names the aggregate.
+  SixCharacters = 1ULL << 9,     ///< The text of a number outside -99999 to 999999 is refused as too long.
+  FourDigits = 1ULL << 10,       ///< The number is written with leading zeros.
+  AsUnitPrice = 1ULL << 11,      ///< Written through AddTagZVUnitPrice.
+  AsRate = 1ULL << 12,           ///< Written through AddTagZVRate, which takes 0 to 100 only.
+  AsPayeeID = 1ULL << 13,        ///< Written through AddTagZVPayeeID.
 
   // Children and lists.
-  OwnTag = 1ULL << 19,           ///< The setter marks the tag that the child has, not the tag of the line.
-  Retag = 1ULL << 20,            ///< The setter gives the child the tag of the line.
-  QuietReplace = 1ULL << 21,     ///< The setter never logs ZVPW_EXTRAAGG.
-  QuietClear = 1ULL << 22,       ///< The setter logs no ZVPW_EXTRAAGG when it is given null.
-  NullSucceeds = 1ULL << 23,     ///< The setter answers 1 for null, also where the tag is not valid.
-  NoGaps = 1ULL << 24,           ///< The list refuses an index above its count.
-  Hidden = 1ULL << 25,           ///< GetChild leaves it out.
-  Joins = 1ULL << 26,            ///< The list's setter calls JoinParent on the item.
-  WrittenIfMarked = 1ULL << 27,  ///< Build leaves the single child out unless its tag is marked.
-  WrittenWhole = 1ULL << 28,     ///< Build writes every item of the list, whatever its tag and the list's mark.
-  Unparsed = 1ULL << 29,         ///< The start-tag handler answers ZVPS_NOTHANDLED for it.
+  OwnTag = 1ULL << 14,           ///< The setter marks the tag that the child has, not the tag of the line.
+  Retag = 1ULL << 15,            ///< The setter gives the child the tag of the line.
+  QuietReplace = 1ULL << 16,     ///< The setter never logs ZVPW_EXTRAAGG.
+  QuietClear = 1ULL << 17,       ///< The setter logs no ZVPW_EXTRAAGG when it is given null.
+  NullSucceeds = 1ULL << 18,     ///< The setter answers 1 for null, also where the tag is not valid.
+  NoGaps = 1ULL << 19,           ///< The list refuses an index above its count.
+  Hidden = 1ULL << 20,           ///< GetChild leaves it out.
+  Joins = 1ULL << 21,            ///< The list's setter calls JoinParent on the item.
+  WrittenIfMarked = 1ULL << 22,  ///< Build leaves the single child out unless its tag is marked.
+  WrittenWhole = 1ULL << 23,     ///< Build writes every item of the list, whatever its tag and the list's mark.
+  Unparsed = 1ULL << 24,         ///< The start-tag handler answers ZVPS_NOTHANDLED for it.
 
   // For ZV_AGGREGATE only. Derived classes inherit all of these but OwnTable.
-  OwnTable = 1ULL << 30,           ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
-  Holder = 1ULL << 31,             ///< Holds, checks and copies its fields, but neither parses nor writes them.
-  HeldChildrenOnly = 1ULL << 32,   ///< Empty slots have no index in GetChild.
-  LastSlotBeyond = 1ULL << 33,     ///< GetChild past the count gives the child of the last slot.
-  IgnoresStrayText = 1ULL << 34,   ///< An element without a field is logged, and the parse goes on.
-  ChildrenByGetters = 1ULL << 35,  ///< GetChild reads a ZV_LIST through its virtual GetNum and Get.
+  OwnTable = 1ULL << 25,           ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
+  Holder = 1ULL << 26,             ///< Holds, checks and copies its fields, but neither parses nor writes them.
+  HeldChildrenOnly = 1ULL << 27,   ///< Empty slots have no index in GetChild.
+  LastSlotBeyond = 1ULL << 28,     ///< GetChild past the count gives the child of the last slot.
+  IgnoresStrayText = 1ULL << 29,   ///< An element without a field is logged, and the parse goes on.
+  ChildrenByGetters = 1ULL << 30,  ///< GetChild reads a ZV_LIST through its virtual GetNum and Get.
 };
 
 }  // namespace option
