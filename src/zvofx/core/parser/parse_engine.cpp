@@ -122,13 +122,9 @@ ZVParseEngine::ZVTagItemInfo ZVParseEngine::ReadItem(std::size_t position) {
 }
 
 ZVParseEngine::ZVTagItemInfo ZVParseEngine::ReadTag(ZvTagItemType kind, std::size_t start) const {
-  // Nearly every tag is a name alone, all of whose characters but "." and the digits sort behind ">".
+  const std::size_t close = std::min(m_text.find('>', start), m_text.size());
+  const bool swallowsTag = m_text.substr(0, close).find('<', start) != kNotFound;
   std::size_t end = start;
-  while (end < m_text.size() && (m_text[end] > '>' || zvofx::IsDigit(m_text[end]) || m_text[end] == '.')) ++end;
-  if (end < m_text.size() && m_text[end] == '>') return {kind, start, end - start, end + 1};
-
-  const std::size_t close = std::min(m_text.find('>', end), m_text.size());
-  const bool swallowsTag = m_text.substr(0, close).find('<', end) != kNotFound;
   while (end < close && !zvofx::IsWhiteSpace(m_text[end])) ++end;
   return {kind, start, end - start, std::min(close + 1, m_text.size()), swallowsTag};
 }
@@ -172,12 +168,33 @@ void ZVParseEngine::MakeCurrent(const ZVTagItemInfo& item) {
 
 // Tag events
 
+/// A short cut through GetTagID for nearly every tag: a known name with nothing else between its brackets. For
+/// anything else it answers null and changes nothing.
+inline const ZVTagDictionaryEntry* ZVParseEngine::ReadPlainTag() {
+  constexpr std::size_t kLongestTag = 64;
+  const std::size_t open = SkipWhiteSpaces(m_current.next);
+  if (m_failed || m_text.size() < open + 2 || m_text[open] != '<') return nullptr;
+  const bool isEnd = m_text[open + 1] == '/';
+  const std::size_t start = open + 1 + isEnd;
+  const std::string_view rest(m_text.data() + start, std::min(kLongestTag, m_text.size() - start));
+  const std::size_t length = rest.find('>');
+  const ZVTagDictionaryEntry* entry = length == kNotFound ? nullptr : m_dictionary->Find({rest.data(), length});
+  if (!entry) return nullptr;
+  MakeCurrent({isEnd ? ZVTI_ENDTAG : ZVTI_STARTTAG, start, length, start + length + 1});
+  m_mayBeSecret = zvofx::IsSecret(entry->id);
+  return entry;
+}
+
 ZVTagType ZVParseEngine::GetZVTag(ZVTagDictionaryEntry& entry, ZVString& text) {
-  const ZVTagDictionaryEntry* found = GetTagID(nullptr);
+  const ZVTagDictionaryEntry* found = ReadPlainTag();
+  if (!found) found = GetTagID(nullptr);
   if (!found) return ZVTT_ENDOFDATA;
   entry = *found;
   if (m_current.kind == ZVTI_ENDTAG) return ZVTT_END;
-  switch (NextTagType()) {
+
+  const std::size_t next = SkipWhiteSpaces(m_current.next);
+  const bool plainTagFollows = next + 1 < m_text.size() && m_text[next] == '<' && zvofx::IsUpper(m_text[next + 1]);
+  switch (plainTagFollows ? ZVTI_STARTTAG : NextTagType()) {
     case ZVTI_STARTTAG:
     case ZVTI_ENDTAG: return ZVTT_START;
     case ZVTI_TEXT:

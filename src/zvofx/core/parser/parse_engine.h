@@ -122,6 +122,7 @@ class ZVParseEngine {
   bool GetZvTagItem();
   void MakeCurrent(const ZVTagItemInfo& item);
   bool GetTagData(const ZVTagDictionaryEntry& owner, ZVString& text);
+  const ZVTagDictionaryEntry* ReadPlainTag();
   const ZVTagDictionaryEntry* LookUpCurrentTag();
   std::string_view Loggable(const ZVTagItemInfo& item) const;
   ZVTagItemInfo FindEndTag(std::string_view name);
