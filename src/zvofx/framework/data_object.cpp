@@ -23,13 +23,10 @@ const Table& TableOf(const ZVDataObj& object) { return object.GetSchema().table;
 
 /// The row for `tag`. Of several, the first that applies to the object's version is preferred.
 const Row* FindRow(const ZVDataObj& object, const Table& table, ZVTagID tag) {
-  const Row* found = nullptr;
-  for (const Row& row : table.rows) {
-    if (row.tag != tag) continue;
-    if (row.mask == 0xFFFF || (row.mask & object.GetMsgSetVersion())) return &row;
-    if (!found) found = &row;
-  }
-  return found;
+  const int position = table.valid.Find(tag, object.GetMsgSetVersion());
+  if (position != ZVArrayOfTags::kNotListed) return &table.rows[static_cast<std::size_t>(position)];
+  const auto row = std::ranges::find(table.rows, tag, &Row::tag);
+  return row == table.rows.end() ? nullptr : &*row;
 }
 
 bool IsEmptyList(const ZVDataObj& object, ZVTagID tag) {
@@ -196,12 +193,8 @@ std::uint16_t ZVDataObj::GetMsgSetVersionFromTag() const {
 int ZVDataObj::FindMark(ZVTagID tag) const {
   ZVArrayOfTags valid;
   if (!GetArrayOfValidTags(valid)) return kNoMark;
-  const std::uint16_t version = GetMsgSetVersion();
-  const int count = std::min<int>(valid.count, kMaxMarks);
-  for (int mark = 0; mark < count; ++mark) {
-    if (valid.entries[mark].tag == tag && (valid.entries[mark].mask & version)) return mark;
-  }
-  return kNoMark;
+  const int mark = valid.Find(tag, GetMsgSetVersion());
+  return mark < kMaxMarks ? mark : kNoMark;
 }
 
 bool ZVDataObj::IsMarked(int mark) const {
@@ -254,9 +247,7 @@ ZVFlag ZVDataObj::GetArrayOfRequiredTags(ZVArrayOfTags& tags) const {
 
 ZVFlag ZVDataObj::IsTagRequired(ZVTagID tag) {
   ZVArrayOfTags required;
-  return GetArrayOfRequiredTags(required) && std::ranges::any_of(required, [&](const ZVTagEntry& entry) {
-           return entry.tag == tag && (entry.mask & GetMsgSetVersion());
-         });
+  return GetArrayOfRequiredTags(required) && required.Find(tag, GetMsgSetVersion()) != ZVArrayOfTags::kNotListed;
 }
 
 ZVFlag ZVDataObj::AllRequiredPresent() { return !NextMissingFromTable(*this, ZVTAG_NONE) && RulesHold(*this); }

@@ -154,7 +154,7 @@ class ZVDataObj {
 
  private:
   static constexpr int kMaxMarks = 96;
-  static constexpr int kNoMark = -1;
+  static constexpr int kNoMark = ZVArrayOfTags::kNotListed;
 
   int FindMark(ZVTagID tag) const;
   bool IsMarked(int mark) const;

@@ -40,6 +40,18 @@ struct ZVArrayOfTags {
 
   [[nodiscard]] constexpr const ZVTagEntry* begin() const { return entries; }
   [[nodiscard]] constexpr const ZVTagEntry* end() const { return entries + count; }
+
+  static constexpr int kNotListed = -1;
+
+  /// The position of the first entry for `tag` that applies to `version`.
+  [[nodiscard]] constexpr int Find(ZVTagID tag, std::uint16_t version) const {
+    for (const ZVTagEntry& entry : *this) {
+      if (entry.tag == tag) [[unlikely]] {
+        if (entry.mask & version) return static_cast<int>(&entry - entries);
+      }
+    }
+    return kNotListed;
+  }
 };
 
 namespace zvofx {

@@ -129,9 +129,8 @@ ZVFlag ZVParser::SetValidTags(const ZVArrayOfTags& tags) {
 
 ZVFlag ZVParser::IsValidTag(ZVTagID tag) {
   if (!m_current.validTags.entries) return 1;
-  return std::ranges::any_of(m_current.validTags, [&](const ZVTagEntry& entry) {
-    return entry.tag == tag && m_current.object && (entry.mask & m_current.object->GetMsgSetVersion()) != 0;
-  });
+  const std::uint16_t version = m_current.object ? m_current.object->GetMsgSetVersion() : 0;
+  return m_current.validTags.Find(tag, version) != ZVArrayOfTags::kNotListed;
 }
 
 std::uint16_t ZVParser::GetNumberParseExceptions() const { return Log() ? Log()->Entries() : 0; }

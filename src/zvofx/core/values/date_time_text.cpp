@@ -6,6 +6,7 @@
 #include <zvofx/core/values/string.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -99,7 +100,14 @@ bool BreaksMarkup(char c) { return c == '<' || c == '>' || c == '&' || c == ']' 
 
 /// Writes the last `width` digits of `number`.
 char* Put(char* out, unsigned number, int width) {
-  for (int i = width - 1; i >= 0; --i, number /= 10) out[i] = static_cast<char>('0' + number % 10);
+  static constexpr auto kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t at = 0; at < pairs.size(); ++at) pairs[at] = static_cast<char>('0' + (at % 2 ? at / 2 % 10 : at / 20));
+    return pairs;
+  }();
+  int left = width;
+  for (; left >= 2; left -= 2, number /= 100) std::copy_n(&kPairs[number % 100 * 2], 2, out + left - 2);
+  if (left == 1) *out = static_cast<char>('0' + number % 10);
   return out + width;
 }
 
