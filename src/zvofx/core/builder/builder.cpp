@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -40,6 +41,11 @@ bool Encode(std::string_view text, ZVStringEncode mark, ZVBuildStringMacroOpt ma
   return sink(text);
 }
 
+template <class Enumeration>
+std::string_view WordOf(Enumeration value) {
+  return zvofx::kWords<Enumeration>.WordOf(value);
+}
+
 class Decimal {
  public:
   explicit Decimal(std::int64_t value) : m_end(std::to_chars(m_text, m_text + sizeof m_text, value).ptr) {}
@@ -48,6 +54,19 @@ class Decimal {
 
  private:
   char m_text[sizeof "-9223372036854775808"];
+  const char* m_end;
+};
+
+/// The text of an amount, a date or a time; empty when Format gives none.
+template <class Value>
+class Formatted {
+ public:
+  explicit Formatted(const Value& value) : m_end(value.Format(m_text)) {}
+  Formatted(const Formatted&) = delete;
+  std::string_view View() const { return {m_text, m_end ? m_end : m_text}; }
+
+ private:
+  char m_text[Value::kMaxTextLength];
   const char* m_end;
 };
 
@@ -164,13 +183,6 @@ ZVBuildStatus ZVBuilder::WriteValue(std::string_view text) {
   return m_elemEndTags ? Write(text) : Write(text, ZV_NEW_LINE);
 }
 
-template <class Value>
-ZVBuildStatus ZVBuilder::WriteFormatted(const Value& value) {
-  char text[Value::kMaxTextLength];
-  const char* end = value.Format(text);
-  return end ? WriteValue({text, end}) : ZVBS_BADVALUE;
-}
-
 ZVBuildStatus ZVBuilder::AddString(const ZVString& text, ZVBuildStringMacroOpt macroOption,
                                    ZVBuildStringCrLfOpt lineEnd) {
   if (!m_output) return ZVBS_NULLOBJECT;
@@ -213,7 +225,7 @@ ZVBuildStatus ZVBuilder::AddZVUShort(std::uint16_t value, char pad, std::uint16_
 }
 
 ZVBuildStatus ZVBuilder::AddPrecisionInteger(const ZVPrecisionInteger& value) {
-  return value.IsValid() ? WriteFormatted(value) : ZVBS_BADVALUE;
+  return value.IsValid() ? WriteValue(Formatted(value).View()) : ZVBS_BADVALUE;
 }
 
 ZVBuildStatus ZVBuilder::AddAmount(const ZVPrecisionInteger& value) { return AddPrecisionInteger(value); }
@@ -224,18 +236,22 @@ ZVBuildStatus ZVBuilder::AddRate(ZVPercent value) { return AddPrecisionInteger(v
 // Format leaves a value with a long zone name to the string form.
 
 ZVBuildStatus ZVBuilder::AddDateTime(const ZVDateTime& value) {
-  if (const ZVBuildStatus status = WriteFormatted(value); status != ZVBS_BADVALUE) return status;
+  if (const ZVBuildStatus status = WriteValue(Formatted(value).View()); status != ZVBS_BADVALUE) return status;
   ZVString text;
   return value.GetDateString(text) ? WriteValue(text.View()) : ZVBS_BADVALUE;
 }
 
 ZVBuildStatus ZVBuilder::AddTime(const ZVTime& value) {
-  if (const ZVBuildStatus status = WriteFormatted(value); status != ZVBS_BADVALUE) return status;
+  if (const ZVBuildStatus status = WriteValue(Formatted(value).View()); status != ZVBS_BADVALUE) return status;
   ZVString text;
   return value.GetTimeString(text) ? WriteValue(text.View()) : ZVBS_BADVALUE;
 }
 
 // Whole elements.
+
+ZVBuildStatus ZVBuilder::WriteWhole(std::string_view name, std::string_view text) {
+  return m_elemEndTags ? Write("<", name, ">", text, "</", name, ">\n") : Write("<", name, ">", text, "\n");
+}
 
 template <class ValueWriter>
 ZVBuildStatus ZVBuilder::WriteElement(ZVTagID tag, ValueWriter writeValue) {
@@ -244,9 +260,29 @@ ZVBuildStatus ZVBuilder::WriteElement(ZVTagID tag, ValueWriter writeValue) {
   return m_elemEndTags ? AddTagEnd(tag) : ZVBS_OK;
 }
 
+/// The same for the commonest values, given the `text` that `writeValue` would write, or none. Unless a derived builder
+/// has to hear each step, the element goes out in one write.
+template <class ValueWriter>
+ZVBuildStatus ZVBuilder::WriteElement(ZVTagID tag, std::string_view text, ValueWriter writeValue) {
+  const std::string_view name = zvofx::TagName(tag);
+  if (text.empty() || name.empty() || typeid(*this) != typeid(ZVBuilder)) return WriteElement(tag, writeValue);
+  return WriteWhole(name, text);
+}
+
 ZVBuildStatus ZVBuilder::AddTagZVString(ZVTagID tag, const ZVString& text) {
   if (text.IsWhiteSpace()) return ZVBS_EMPTYSTRING;
-  return WriteElement(tag, [&] { return AddString(text, ZVBSMO_COLLAPSE, ValueLineEnd()); });
+  const bool asItStands =
+      text.GetEncoding() == ZVSE_PLAIN && text.IsValid() && zvofx::FindMarkup(text.View()) == std::string_view::npos;
+  return WriteElement(tag, asItStands ? text.View() : "",
+                      [&] { return AddString(text, ZVBSMO_COLLAPSE, ValueLineEnd()); });
+}
+
+ZVBuildStatus ZVBuilder::AddTagZVAmount(ZVTagID tag, const ZVPrecisionInteger& value) {
+  return WriteElement(tag, value.IsValid() ? Formatted(value).View() : "", [&] { return AddAmount(value); });
+}
+
+ZVBuildStatus ZVBuilder::AddTagZVDateTime(ZVTagID tag, const ZVDateTime& value) {
+  return WriteElement(tag, Formatted(value).View(), [&] { return AddDateTime(value); });
 }
 
 ZVBuildStatus ZVBuilder::AddTagZVString(ZVTagID tag, const ZVString* text) {
@@ -281,11 +317,9 @@ ZV_DEFINE_ELEMENT(AddTagZVSShort, std::int16_t, AddZVSShort)
 ZV_DEFINE_ELEMENT(AddTagZVUShort, std::uint16_t, AddZVUShort)
 ZV_DEFINE_ELEMENT(AddTagZVSLong, std::int32_t, AddZVSLong)
 ZV_DEFINE_ELEMENT(AddTagZVULong, std::uint32_t, AddZVULong)
-ZV_DEFINE_ELEMENT(AddTagZVAmount, const ZVPrecisionInteger&, AddAmount)
 ZV_DEFINE_ELEMENT(AddTagZVQuantity, const ZVPrecisionInteger&, AddQuantity)
 ZV_DEFINE_ELEMENT(AddTagZVUnitPrice, const ZVPrecisionInteger&, AddUnitPrice)
 ZV_DEFINE_ELEMENT(AddTagZVRate, const ZVPercent&, AddRate)
-ZV_DEFINE_ELEMENT(AddTagZVDateTime, const ZVDateTime&, AddDateTime)
 ZV_DEFINE_ELEMENT(AddTagZVTime, const ZVTime&, AddTime)
 
 // Enumerations.
@@ -301,15 +335,13 @@ ZVBuildStatus ZVBuilder::AddWordAsText(ZVTagID tag, const zvofx::Words& words, s
   return words.Write(value, word) ? AddTagZVString(tag, word) : ZVBS_BADVALUE;
 }
 
-#define ZV_DEFINE_WORD(AddWord, Value)                                          \
-  ZVBuildStatus ZVBuilder::AddWord(Value value) {                               \
-    return WriteValue(zvofx::kWords<std::remove_cvref_t<Value>>.WordOf(value)); \
+#define ZV_DEFINE_WORD(Value, AddWord, AddWhole) \
+  ZVBuildStatus ZVBuilder::AddWord(Value value) { return WriteValue(WordOf(value)); } \
+  ZVBuildStatus ZVBuilder::AddWhole(ZVTagID tag, Value value) { \
+    return WriteElement(tag, WordOf(value), [&] { return AddWord(value); }); \
   }
-#define ZV_WORD_WRITER(Value, AddWord) \
-  ZV_DEFINE_WORD(AddWord, Value)       \
-  ZV_DEFINE_ELEMENT(AddElement, Value, AddWord)
+#define ZV_WORD_WRITER(Value, AddWord) ZV_DEFINE_WORD(Value, AddWord, AddElement)
 #define ZV_ELEMENT_WRITER(Value, AddWord, AddWhole) \
-  ZV_DEFINE_WORD(AddWord, Value)                    \
-  ZV_DEFINE_ELEMENT(AddWhole, Value, AddWord)       \
+  ZV_DEFINE_WORD(Value, AddWord, AddWhole)       \
   ZVBuildStatus ZVBuilder::AddElement(ZVTagID tag, Value value) { return AddWhole(tag, value); }
 #include <zvofx/core/builder/word_writers.inc>

@@ -180,8 +180,9 @@ class ZVBuilder {
   ZVBuildStatus Write(const Texts&... texts);
   template <class ValueWriter>
   ZVBuildStatus WriteElement(ZVTagID tag, ValueWriter writeValue);
-  template <class Value>
-  ZVBuildStatus WriteFormatted(const Value& value);
+  template <class ValueWriter>
+  ZVBuildStatus WriteElement(ZVTagID tag, std::string_view text, ValueWriter writeValue);
+  ZVBuildStatus WriteWhole(std::string_view name, std::string_view text);
   ZVBuildStatus WriteTag(ZVTagType type, std::string_view name);
   ZVBuildStatus WriteValue(std::string_view text);
   ZVBuildStatus AddWordAsText(ZVTagID tag, const zvofx::Words& words, std::int32_t value);

@@ -108,10 +108,7 @@ std::string_view ZVParseEngine::TextUpTo(std::size_t start, std::size_t end) con
 /// The next item that is no comment. A comment or a CDATA section that is never closed reads as a start tag.
 ZVParseEngine::ZVTagItemInfo ZVParseEngine::ReadItem(std::size_t position) {
   while ((position = SkipWhiteSpaces(position)) < m_text.size()) {
-    if (m_text[position] != '<') {
-      const std::size_t next = NextMarkup(position);
-      return {ZVTI_TEXT, position, TextUpTo(position, next).size(), next};
-    }
+    if (m_text[position] != '<') return ReadText(position);
     const std::size_t start = SkipWhiteSpaces(position + 1);
     const char first = start < m_text.size() ? m_text[start] : '\0';
     if (first == '/') return ReadTag(ZVTI_ENDTAG, SkipWhiteSpaces(start + 1));
@@ -119,6 +116,11 @@ ZVParseEngine::ZVTagItemInfo ZVParseEngine::ReadItem(std::size_t position) {
     if ((position = FindCommentEnd(start)) == kNotFound) return ReadCDATA(start);
   }
   return {};
+}
+
+inline ZVParseEngine::ZVTagItemInfo ZVParseEngine::ReadText(std::size_t start) const {
+  const std::size_t next = NextMarkup(start);
+  return {ZVTI_TEXT, start, TextUpTo(start, next).size(), next};
 }
 
 ZVParseEngine::ZVTagItemInfo ZVParseEngine::ReadTag(ZvTagItemType kind, std::size_t start) const {
@@ -159,9 +161,10 @@ bool ZVParseEngine::GetZvTagItem() {
   return found;
 }
 
-void ZVParseEngine::MakeCurrent(const ZVTagItemInfo& item) {
+/// Copies member by member: a copy of the whole would wait for the stores that have just made `item`.
+inline void ZVParseEngine::MakeCurrent(const ZVTagItemInfo& item) {
   m_mayBeSecret |= m_current.swallowsTag;
-  m_current = item;
+  m_current = {item.kind, item.start, item.length, item.next, item.swallowsTag};
   m_lookAhead.kind = ZVTI_NONE;
   m_scanPosition = m_current.next;
 }
@@ -192,19 +195,22 @@ ZVTagType ZVParseEngine::GetZVTag(ZVTagDictionaryEntry& entry, ZVString& text) {
   entry = *found;
   if (m_current.kind == ZVTI_ENDTAG) return ZVTT_END;
 
+  // What follows tells an element from an aggregate. Its first two characters mostly tell what it is.
   const std::size_t next = SkipWhiteSpaces(m_current.next);
-  const bool plainTagFollows = next + 1 < m_text.size() && m_text[next] == '<' && zvofx::IsUpper(m_text[next + 1]);
-  switch (plainTagFollows ? ZVTI_STARTTAG : NextTagType()) {
-    case ZVTI_STARTTAG:
-    case ZVTI_ENDTAG: return ZVTT_START;
-    case ZVTI_TEXT:
-    case ZVTI_CDATA: return GetTagData(entry, text) ? ZVTT_ELEMENT : ZVTT_ERROR;
-    default: return ZVTT_ERROR;
+  if (next < m_text.size() && m_text[next] != '<') {
+    MakeCurrent(ReadText(next));
+  } else if (next + 1 < m_text.size() && zvofx::IsUpper(m_text[next + 1])) {
+    return ZVTT_START;
+  } else if (const ZvTagItemType following = NextTagType(); following == ZVTI_TEXT || following == ZVTI_CDATA) {
+    MakeCurrent(m_lookAhead);
+  } else {
+    return following == ZVTI_NONE ? ZVTT_ERROR : ZVTT_START;
   }
+  return GetTagData(entry, text) ? ZVTT_ELEMENT : ZVTT_ERROR;
 }
 
+/// Delivers the current item, a text or a CDATA section.
 bool ZVParseEngine::GetTagData(const ZVTagDictionaryEntry& owner, ZVString& text) {
-  MakeCurrent(m_lookAhead);
   const std::string_view source = TextOf(m_current);
   if (m_current.kind == ZVTI_TEXT) {
     const bool fits = source.size() <= ZVString::kMaxLength || Fits(zvofx::ExpandedLength(source), owner);

@@ -115,6 +115,7 @@ class ZVParseEngine {
   ZVTagItemInfo ReadItem(std::size_t position);
   std::size_t NextMarkup(std::size_t position) const;
   std::string_view TextUpTo(std::size_t start, std::size_t end) const;
+  ZVTagItemInfo ReadText(std::size_t start) const;
   ZVTagItemInfo ReadTag(ZvTagItemType kind, std::size_t start) const;
   ZVTagItemInfo ReadCDATA(std::size_t bang);
   std::size_t FindCommentEnd(std::size_t bang);
