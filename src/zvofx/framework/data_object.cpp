@@ -23,8 +23,8 @@ const Table& TableOf(const ZVDataObj& object) { return object.GetSchema().table;
 
 /// The row for `tag`. Of several, the first that applies to the object's version is preferred.
 const Row* FindRow(const ZVDataObj& object, const Table& table, ZVTagID tag) {
-  const int position = table.valid.Find(tag, object.GetMsgSetVersion());
-  if (position != ZVArrayOfTags::kNotListed) return &table.rows[static_cast<std::size_t>(position)];
+  const std::size_t position = table.valid.Find(tag, object.GetMsgSetVersion());
+  if (position != ZVArrayOfTags::kNotListed) return &table.rows[position];
   const auto row = std::ranges::find(table.rows, tag, &Row::tag);
   return row == table.rows.end() ? nullptr : &*row;
 }
@@ -190,35 +190,32 @@ std::uint16_t ZVDataObj::GetMsgSetVersionFromTag() const {
 
 // Marks.
 
-int ZVDataObj::FindMark(ZVTagID tag) const {
+std::size_t ZVDataObj::FindMark(ZVTagID tag) const {
   ZVArrayOfTags valid;
-  if (!GetArrayOfValidTags(valid)) return kNoMark;
-  const int mark = valid.Find(tag, GetMsgSetVersion());
-  return mark < kMaxMarks ? mark : kNoMark;
-}
-
-bool ZVDataObj::IsMarked(int mark) const {
-  return mark != kNoMark && (m_marks[static_cast<std::size_t>(mark) / 32] >> (mark % 32) & 1);
+  return GetArrayOfValidTags(valid) ? std::min(valid.Find(tag, GetMsgSetVersion()), kNoMark) : kNoMark;
 }
 
 ZVFlag ZVDataObj::SetTag(ZVTagID tag) {
-  const int mark = FindMark(tag);
+  const std::size_t mark = FindMark(tag);
   if (mark == kNoMark) return 0;
-  m_marks[static_cast<std::size_t>(mark) / 32] |= 1U << (mark % 32);
+  m_marks.Set(mark);
   return 1;
 }
 
 ZVFlag ZVDataObj::ClearTag(ZVTagID tag) {
-  const int mark = FindMark(tag);
+  const std::size_t mark = FindMark(tag);
   if (mark == kNoMark) {
     Warn(ZVPW_UNKNOWNTAG, {}, {}, tag);
     return 0;
   }
-  m_marks[static_cast<std::size_t>(mark) / 32] &= ~(1U << (mark % 32));
+  m_marks.Clear(mark);
   return 1;
 }
 
-ZVFlag ZVDataObj::ValidateTag(ZVTagID tag) const { return IsMarked(FindMark(tag)); }
+ZVFlag ZVDataObj::ValidateTag(ZVTagID tag) const {
+  const std::size_t mark = FindMark(tag);
+  return mark != kNoMark && m_marks.Has(mark);
+}
 
 ZVFlag ZVDataObj::IsValidTag(ZVTagID tag) const { return FindMark(tag) != kNoMark; }
 
@@ -361,10 +358,13 @@ ZVBuildStatus ZVDataObj::Build(ZVBuilder* builder) const {
   ZVArrayOfTags valid;
   const bool ownTable = GetArrayOfValidTags(valid) && valid.entries == table.valid.entries;
   const std::uint16_t version = GetMsgSetVersion();
+  const Marks candidates = ownTable ? m_marks | table.childRows : Marks::All();
 
   for (const std::uint8_t position : table.writeOrder) {
+    if (!candidates.Has(position)) [[likely]]
+      continue;
     const Row& row = table.rows[position];
-    const bool marked = ownTable ? IsMarked(position) && (row.mask & version) : ValidateTag(row.tag);
+    const bool marked = ownTable ? m_marks.Has(position) && (row.mask & version) : ValidateTag(row.tag);
     if (const ZVBuildStatus status = WriteField(*this, *builder, table, row, marked)) return status;
   }
   return ZVBS_OK;

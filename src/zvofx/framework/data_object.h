@@ -17,8 +17,34 @@ class ZVString;
 enum ZVHeaderTag : std::int32_t;
 
 namespace zvofx {
+
 struct Schema;
-}
+
+/// One bit for each position in a table of tags.
+class Marks {
+ public:
+  static constexpr std::size_t kCount = 96;
+
+  static constexpr Marks All() {
+    Marks all;
+    all.m_words.fill(UINT32_MAX);
+    return all;
+  }
+
+  constexpr bool Has(std::size_t position) const { return m_words[position / 32] >> position % 32 & 1; }
+  constexpr void Set(std::size_t position) { m_words[position / 32] |= 1U << position % 32; }
+  constexpr void Clear(std::size_t position) { m_words[position / 32] &= ~(1U << position % 32); }
+  constexpr Marks operator|(const Marks& other) const {
+    Marks both = other;
+    for (std::size_t word = 0; word < m_words.size(); ++word) both.m_words[word] |= m_words[word];
+    return both;
+  }
+
+ private:
+  std::array<std::uint32_t, kCount / 32> m_words{};
+};
+
+}  // namespace zvofx
 
 /// The base of every aggregate and file, and all that builder and parser know of them.
 ///
@@ -153,16 +179,14 @@ class ZVDataObj {
   ZVTagID NextAbsent(std::initializer_list<ZVTagID> chain, ZVTagID after) const;
 
  private:
-  static constexpr int kMaxMarks = 96;
-  static constexpr int kNoMark = ZVArrayOfTags::kNotListed;
+  static constexpr std::size_t kNoMark = zvofx::Marks::kCount;
 
-  int FindMark(ZVTagID tag) const;
-  bool IsMarked(int mark) const;
+  std::size_t FindMark(ZVTagID tag) const;
   int CountValidPresent() const;
   void CarryMarksFrom(const ZVDataObj& source);
 
   ZVParser* m_parser = nullptr;
-  std::array<std::uint32_t, kMaxMarks / 32> m_marks{};
+  zvofx::Marks m_marks;
   std::uint16_t m_type = ZVTAG_NONE;
   std::uint16_t m_version = 0;
 };

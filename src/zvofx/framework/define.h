@@ -118,8 +118,9 @@ struct Access {
     static constexpr auto kWriteOrder = Trim<kLayout.writeOrder.count>(kLayout.writeOrder);
     static constexpr auto kChildOrder = Trim<kLayout.childOrder.count>(kLayout.childOrder);
     static constexpr auto kRules = Trim<kLayout.rules.count>(kLayout.rules);
-    static constexpr Table kTable{kLayout.options, ViewOfTags(kValid), ViewOfTags(kRequired), kFields,
-                                  kRows,           kWriteOrder,        kChildOrder,           kRules};
+    static constexpr Table kTable{
+        kLayout.options, ViewOfTags(kValid), ViewOfTags(kRequired), kFields, kRows, kWriteOrder, kChildOrder,
+        kRules,          kLayout.childRows};
   };
 };
 

@@ -99,7 +99,7 @@ struct Reach<Pointer> {
   static constexpr bool kIsSlot = std::is_same_v<Member, ChildSlot>;
 };
 
-inline constexpr std::size_t kMaxRows = 96;
+inline constexpr std::size_t kMaxRows = Marks::kCount;
 
 /// A Table whose arrays still have room to spare.
 struct Layout {
@@ -109,6 +109,7 @@ struct Layout {
   FixedList<Row, kMaxRows> rows;
   FixedList<std::uint8_t, kMaxRows> writeOrder, childOrder;
   FixedList<Rule, 8> rules;
+  Marks childRows;
 };
 
 /// Hears the lines of a class, those of its bases first.
@@ -192,6 +193,8 @@ class Draft {
         if (listed == bool(row.options & option::Unlisted)) continue;
         row.mask = ValidMask(row.options);
         positions.items[position] = Narrow(layout.rows.count);
+        if (row.kind == Field::Kind::kChild || row.kind == Field::Kind::kChildList)
+          layout.childRows.Set(layout.rows.count);
         layout.rows.Add(row);
         if (listed) layout.valid.Add({row.tag, row.mask});
       }

@@ -74,6 +74,7 @@ struct Table {
   std::span<const std::uint8_t> writeOrder;  ///< Positions in `rows`.
   std::span<const std::uint8_t> childOrder;  ///< Positions in `fields`.
   std::span<const Rule> rules;
+  Marks childRows;  ///< The rows of children, which may be written without a mark.
 };
 
 /// One for each class. Classes that add no line to a base share its table.

@@ -335,13 +335,13 @@ ZVBuildStatus ZVBuilder::AddWordAsText(ZVTagID tag, const zvofx::Words& words, s
   return words.Write(value, word) ? AddTagZVString(tag, word) : ZVBS_BADVALUE;
 }
 
-#define ZV_DEFINE_WORD(Value, AddWord, AddWhole) \
+#define ZV_DEFINE_WORD(Value, AddWord, AddWhole)                                      \
   ZVBuildStatus ZVBuilder::AddWord(Value value) { return WriteValue(WordOf(value)); } \
-  ZVBuildStatus ZVBuilder::AddWhole(ZVTagID tag, Value value) { \
-    return WriteElement(tag, WordOf(value), [&] { return AddWord(value); }); \
+  ZVBuildStatus ZVBuilder::AddWhole(ZVTagID tag, Value value) {                       \
+    return WriteElement(tag, WordOf(value), [&] { return AddWord(value); });          \
   }
 #define ZV_WORD_WRITER(Value, AddWord) ZV_DEFINE_WORD(Value, AddWord, AddElement)
 #define ZV_ELEMENT_WRITER(Value, AddWord, AddWhole) \
-  ZV_DEFINE_WORD(Value, AddWord, AddWhole)       \
+  ZV_DEFINE_WORD(Value, AddWord, AddWhole)          \
   ZVBuildStatus ZVBuilder::AddElement(ZVTagID tag, Value value) { return AddWhole(tag, value); }
 #include <zvofx/core/builder/word_writers.inc>

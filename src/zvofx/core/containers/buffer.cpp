@@ -15,6 +15,8 @@ using Bytes = std::string_view::traits_type;
 
 constexpr std::uint32_t kDefaultGrowthStep = 512;
 constexpr std::size_t kLargeWritePiece = 16384;
+/// A move copies and wipes all the content, while spare capacity is never touched.
+constexpr std::uint32_t kCapacityFactor = 4;
 
 std::uint32_t AtMost(std::uint64_t value, std::uint32_t limit) {
   return static_cast<std::uint32_t>(std::min<std::uint64_t>(value, limit));
@@ -169,7 +171,8 @@ bool ZVBuffer::Grow(std::uint32_t needed) {
   const std::uint32_t maxSize = GetMaxBufferSize();
   if (std::uint64_t{m_allocation} + needed > maxSize) return false;
   const std::uint32_t allocation = AtMost(std::uint64_t{m_allocation} + std::max(needed, m_growthStep), maxSize);
-  if (allocation > m_capacity && !Reallocate(std::max(allocation, AtMost(std::uint64_t{m_capacity} * 2, maxSize)))) {
+  if (allocation > m_capacity &&
+      !Reallocate(std::max(allocation, AtMost(std::uint64_t{m_capacity} * kCapacityFactor, maxSize)))) {
     return false;
   }
   std::fill(m_storage + m_allocation, m_storage + allocation, '\0');

@@ -105,7 +105,7 @@ class ZVBuffer {
   std::uint32_t m_size = 0;
   std::uint32_t m_offset = 0;
   std::uint32_t m_allocation = 0;  // The part of the storage that is initialised and in use; it grows by steps.
-  std::uint32_t m_capacity = 0;    // The whole storage; it doubles.
+  std::uint32_t m_capacity = 0;    // The whole storage; it grows geometrically.
   std::uint32_t m_growthStep = 0;
   std::uint32_t m_maxSize;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 /// The identity of an OFX tag: `ZVTAG_` and the tag's name, with "." written "_". 0 is no tag.
@@ -41,13 +42,13 @@ struct ZVArrayOfTags {
   [[nodiscard]] constexpr const ZVTagEntry* begin() const { return entries; }
   [[nodiscard]] constexpr const ZVTagEntry* end() const { return entries + count; }
 
-  static constexpr int kNotListed = -1;
+  static constexpr std::size_t kNotListed = SIZE_MAX;
 
   /// The position of the first entry for `tag` that applies to `version`.
-  [[nodiscard]] constexpr int Find(ZVTagID tag, std::uint16_t version) const {
+  [[nodiscard]] constexpr std::size_t Find(ZVTagID tag, std::uint16_t version) const {
     for (const ZVTagEntry& entry : *this) {
       if (entry.tag == tag) [[unlikely]] {
-        if (entry.mask & version) return static_cast<int>(&entry - entries);
+        if (entry.mask & version) return static_cast<std::size_t>(&entry - entries);
       }
     }
     return kNotListed;

@@ -102,7 +102,8 @@ bool BreaksMarkup(char c) { return c == '<' || c == '>' || c == '&' || c == ']' 
 char* Put(char* out, unsigned number, int width) {
   static constexpr auto kPairs = [] {
     std::array<char, 200> pairs{};
-    for (std::size_t at = 0; at < pairs.size(); ++at) pairs[at] = static_cast<char>('0' + (at % 2 ? at / 2 % 10 : at / 20));
+    for (std::size_t at = 0; at < pairs.size(); ++at)
+      pairs[at] = static_cast<char>('0' + (at % 2 ? at / 2 % 10 : at / 20));
     return pairs;
   }();
   int left = width;

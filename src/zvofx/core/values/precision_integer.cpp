@@ -218,9 +218,13 @@ char* ZVPrecisionInteger::Format(char* out) const {
   char digits[kMaxDigitsWritten];
   char* end = std::end(digits);
   char* first = end;
-  Wide magnitude = Magnitude();
-  while (magnitude.High() != 0) *--first = static_cast<char>('0' + magnitude.DivideBy(10));
-  for (std::uint64_t rest = magnitude.Low(); rest != 0; rest /= 10) *--first = static_cast<char>('0' + rest % 10);
+  std::uint64_t rest = m_value.low;
+  if (m_value.high != 0) {
+    Wide magnitude = Magnitude();
+    while (magnitude.High() != 0) *--first = static_cast<char>('0' + magnitude.DivideBy(10));
+    rest = magnitude.Low();
+  }
+  for (; rest != 0; rest /= 10) *--first = static_cast<char>('0' + rest % 10);
 
   char* const point = end - m_value.decimals;
   while (first > point) *--first = '0';
