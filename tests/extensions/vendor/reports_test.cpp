@@ -97,5 +97,19 @@ TEST(Registration, TheCustomerTypeIsReadAsValueOrAsWord) {
   EXPECT_EQ(Written(customer), "failed: 2");
 }
 
+TEST(Registration, OnlyATextCanBeTooLongForTheLanguage) {
+  ZVVelkCustInfo customer(1);
+  ClearLog();
+  EXPECT_EQ(customer.SetLanguage(""), 1);
+  EXPECT_TRUE(customer.ValidateTag(ZVTAG_LANGUAGE));
+
+  ZVLanguage language;
+  language = "ENGLISH";
+  EXPECT_EQ(customer.SetLanguage(language), 1);
+  EXPECT_EQ(customer.SetLanguage("DUTCH"), 0);
+  EXPECT_EQ(customer.GetLanguage().GetString().View(), "ENGLISH");
+  EXPECT_EQ(TakeLog(), (Records{{ZVPW_BADFORMAT, "DUTCH", "", ZVTAG_LANGUAGE, &customer}}));
+}
+
 }  // namespace
 }  // namespace zvofx::test

@@ -1,5 +1,6 @@
 #include <zvofx/extensions/vendor/registration.h>
 
+#include <zvofx/core/conversion/data_conversion.h>
 #include <zvofx/framework/define.h>
 
 ZV_DEFINE(VelkCustInfo);
@@ -11,6 +12,17 @@ ZVString ZVVelkCustInfo::GetVelkCustType() const {
   ZVString word;
   ZVVelkCISDataConversion::VelkCustTypeToString(GetVelkCustTypeEnum(), word);
   return word;
+}
+
+ZVFlag ZVVelkCustInfo::SetLanguage(const ZVLanguage& language) {
+  m_Language = language;
+  return SetTag(ZVTAG_LANGUAGE);
+}
+
+ZVFlag ZVVelkCustInfo::SetLanguage(const ZVString& text) {
+  if (ZVLanguage language; ZVDataConversion::StringToLanguage(text, language)) return SetLanguage(language);
+  zvofx::WarnAbout(ZVPW_BADFORMAT, ZVTAG_LANGUAGE, text, this);
+  return 0;
 }
 
 ZVTagID ZVVelkSWRegRq::GetFirstMissingRequiredTag(ZVTagID after) {

@@ -25,7 +25,7 @@ class ZVVelkCustInfo : public ZVDataObj {
   ZV_ELEMENT(VELK_BIRTHYEAR, VelkBirthYear, std::uint16_t);
   ZV_TEXT(VELK_SEX, VelkSex, 32);
   ZV_TEXT(VELK_EMAIL, VelkEmail, 255);
-  ZV_ELEMENT(LANGUAGE, Language, ZVLanguage);
+  ZV_CUSTOM_ELEMENT(LANGUAGE, Language, ZVLanguage);
   ZV_FLAG(VELK_CANSELL, VelkCanSell);
   ZV_ELEMENT(VELK_DTREGISTER, VelkDTRegister, ZVDateTime);
 
@@ -33,6 +33,12 @@ class ZVVelkCustInfo : public ZVDataObj {
   ZVFlag SetVelkCustType(const ZVString& word) { return SetVelkCustTypeEnum(word); }
   /// The word for the customer type. A value without one is logged, and gives an empty text.
   ZVString GetVelkCustType() const;
+
+  /// Unlike that of a sign-on, marks any language, also an empty one.
+  virtual ZVFlag SetLanguage(const ZVLanguage& language);
+  /// Refuses a text of more than three characters.
+  virtual ZVFlag SetLanguage(const ZVString& text);
+  virtual const ZVLanguage& GetLanguage() const { return m_Language; }
 };
 
 /// VELK.SBUSINESSINFO: the small business that registers the software.
