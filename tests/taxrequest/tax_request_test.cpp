@@ -4,6 +4,7 @@
 #include <support/log.h>
 #include <support/scoped_factory.h>
 #include <support/text_buffer.h>
+#include <zvofx/framework/file.h>
 #include <zvofx/msgsets/signon/sign_on.h>
 #include <zvofx/taxrequest/tax_ofx.h>
 
@@ -205,6 +206,33 @@ TEST(TaxRequest, ABadArgumentIsReportedByTagsAlone) {
 TEST(TaxRequest, AFactoryOfVersion2FailsQuietly) {
   const ScopedFactory version2(2);
   for (const Kind kind : kKinds) EXPECT_EQ(Complaint({.kind = kind}), "");
+}
+
+TEST(TaxRequest, AHostsOwnClassesCanRefuse) {
+  struct Set : ZVMessageSetRq {
+    ZVFlag SetMsgSetVersion(std::uint16_t version) override { return version != 2; }
+  };
+  struct File : ZVFileRq {
+    ZVFlag AddDefaultOFXHeaders(std::uint16_t code, ZVFlag xml) override {
+      return !GetRequest(0) && ZVFileRq::AddDefaultOFXHeaders(code, xml);
+    }
+  };
+  struct SetFactory : ScopedFactory {
+    ZVMessageSetRq* NewMessageSetRq(std::uint16_t version) override { return WithVersion(new Set, version); }
+    ZVTax1099Rq* NewTax1099Rq(std::uint16_t) override {
+      ADD_FAILURE() << "went on after the sign-on had failed";
+      return nullptr;
+    }
+  };
+  struct FileFactory : ScopedFactory {
+    ZVFileRq* NewFileRq(std::uint16_t version) override { return WithVersion(new File, version); }
+  };
+  {
+    const SetFactory factory;
+    EXPECT_EQ(Complaint({}), "");
+  }
+  const FileFactory factory;
+  EXPECT_EQ(Complaint({}), "");
 }
 
 TEST(TaxRequest, NoFailedAllocationLeaksOrPassesForSuccess) {

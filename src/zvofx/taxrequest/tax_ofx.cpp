@@ -19,6 +19,8 @@ using std::unique_ptr;
 using zvofx::ViewOf;
 
 constexpr std::uint16_t kHeaderVersion202 = 5;
+/// Only a host's own kind of message set heeds this: the library's takes its version from its tag.
+constexpr std::uint16_t kSetVersion = 2;
 constexpr std::uint32_t kBufferStep = 1024;
 
 // Each Create function answers a filled object, or null with everything that it made or was given released.
@@ -41,6 +43,14 @@ bool Adopt(const unique_ptr<Parent>& parent, Setter setter, unique_ptr<Child> ch
   const bool taken = accepted || !parent->ForEachChild([&](const ZVDataObj* held) { return held != child.get(); });
   if (taken) static_cast<void>(child.release());
   return accepted;
+}
+
+/// A new parent that holds `child`. Without a child, nothing is created.
+template <class Parent, class Setter, class Child>
+unique_ptr<Parent> CreateAround(Parent* (ZVDataObjFactory::*creator)(std::uint16_t), Setter setter,
+                                unique_ptr<Child> child) {
+  auto parent = child ? Create(creator) : nullptr;
+  return KeptIf(Adopt(parent, setter, std::move(child)), parent);
 }
 
 ZVDateTime GetClientDateTime() { return ZVPrecisionInteger(std::time(nullptr)); }
@@ -69,20 +79,17 @@ unique_ptr<ZVSignOnRq> CreateSignOnRq(const SignOn& given) {
   return KeptIf(filled, signOn);
 }
 
-unique_ptr<ZVMessageSetRq> CreateMsgSetRq(ZVTagID tag) {
-  auto set = Create(&ZVDataObjFactory::NewMessageSetRq);
-  if (set) set->SetType(tag);
-  return set;
-}
-
 unique_ptr<ZVMessageSetRq> CreateSignOnMsgSetRq(const SignOn& given) {
-  auto set = CreateMsgSetRq(ZVTAG_SIGNONMSGSRQV1);
-  return KeptIf(Adopt(set, &ZVMessageSetRq::SetSignOnRq, CreateSignOnRq(given)), set);
+  auto signOn = CreateSignOnRq(given);
+  auto set = signOn ? Create(&ZVDataObjFactory::NewMessageSetRq) : nullptr;
+  if (!set) return nullptr;
+  set->SetType(ZVTAG_SIGNONMSGSRQV1);
+  return KeptIf(set->SetMsgSetVersion(kSetVersion) && Adopt(set, &ZVMessageSetRq::SetSignOnRq, std::move(signOn)), set);
 }
 
 unique_ptr<ZVTransRq> CreateTransRq(ZVTagID tag, const char* transactionId, unique_ptr<ZVTransBase> body) {
   char generated[37] = "";
-  auto wrapper = Create(&ZVDataObjFactory::NewTransRq);
+  auto wrapper = body ? Create(&ZVDataObjFactory::NewTransRq) : nullptr;
   if (!wrapper || !(transactionId || ZVUtility::GenerateTransactionID(generated))) return nullptr;
   wrapper->SetType(tag);
   const bool filled = wrapper->SetTransUserID(transactionId ? transactionId : generated) &&
@@ -92,9 +99,12 @@ unique_ptr<ZVTransRq> CreateTransRq(ZVTagID tag, const char* transactionId, uniq
 
 unique_ptr<ZVMessageSetRq> CreateMsgSetRq(ZVTagID tag, ZVTagID wrapperTag, const char* transactionId,
                                           unique_ptr<ZVTransBase> body) {
-  auto set = CreateMsgSetRq(tag);
-  return KeptIf(Adopt(set, &ZVMessageSetRq::AppendTrans, CreateTransRq(wrapperTag, transactionId, std::move(body))),
-                set);
+  auto wrapper = CreateTransRq(wrapperTag, transactionId, std::move(body));
+  auto set = wrapper ? Create(&ZVDataObjFactory::NewMessageSetRq) : nullptr;
+  if (!set) return nullptr;
+  set->SetType(tag);
+  set->SetMsgSetVersion(kSetVersion);
+  return KeptIf(Adopt(set, &ZVMessageSetRq::AppendTrans, std::move(wrapper)), set);
 }
 
 unique_ptr<ZVMessageSetRq> CreateTax1099MsgSetRq(const char* taxYear, const char* recipientId,
@@ -136,45 +146,47 @@ unique_ptr<ZVVelkPlatformInfo> CreatePlatformInfo(const Usage& given) {
   auto software = Create(&ZVDataObjFactory::NewVelkSwInfo);
   const bool filled = software && software->SetVelkPdtCode("Brimwell") && software->SetVelkSwVersion(version) &&
                       software->SetVelkSwPlatform(given.softwarePlatform);
-  auto platform = Create(&ZVDataObjFactory::NewVelkPlatformInfo);
-  return KeptIf(Adopt(platform, &ZVVelkPlatformInfo::SetVelkSwInfo, KeptIf(filled, software)), platform);
+  return CreateAround(&ZVDataObjFactory::NewVelkPlatformInfo, &ZVVelkPlatformInfo::SetVelkSwInfo,
+                      KeptIf(filled, software));
 }
 
 unique_ptr<ZVVelkOfxMessage> CreateOfxMessage(const char* messageSet) {
   const char* name = ViewOf(messageSet) == "TAXW2MSGSRSV1" ? "TAXW2RS" : "TAX1099RS";
   auto message = Create(&ZVDataObjFactory::NewVelkOfxMessage);
-  return KeptIf(message && message->SetVelkMessage(name) && message->SetVelkStatus(0), message);
+  return KeptIf(message && message->SetVelkMessage(name) && message->SetVelkStatus("0"), message);
 }
 
 unique_ptr<ZVVelkOfxMsgSetInfo> CreateOfxMsgSetInfo(const char* messageSet) {
-  auto info = Create(&ZVDataObjFactory::NewVelkOfxMsgSetInfo);
+  auto message = CreateOfxMessage(messageSet);
+  auto info = message ? Create(&ZVDataObjFactory::NewVelkOfxMsgSetInfo) : nullptr;
   const bool filled = info && info->SetVelkVersion("100") && info->SetVelkOfxMsgSet(messageSet) &&
-                      Adopt(info, &ZVVelkOfxMsgSetInfo::AppendVelkOfxMessage, CreateOfxMessage(messageSet));
+                      Adopt(info, &ZVVelkOfxMsgSetInfo::AppendVelkOfxMessage, std::move(message));
   return KeptIf(filled, info);
 }
 
 unique_ptr<ZVVelkFiUsage> CreateFiUsage(const Usage& given) {
-  auto usage = Create(&ZVDataObjFactory::NewVelkFiUsage);
-  const bool filled = usage && usage->SetVelkUid2(given.id) && usage->SetVelkBid(0) && usage->SetURL(given.serverUrl) &&
-                      usage->SetVelkStatus(0) && usage->SetVelkSessionId("0") &&
+  auto platform = CreatePlatformInfo(given);
+  auto info = platform ? CreateOfxMsgSetInfo(given.messageSet) : nullptr;
+  auto usage = info ? Create(&ZVDataObjFactory::NewVelkFiUsage) : nullptr;
+  const bool filled = usage && usage->SetVelkUid2(given.id) && usage->SetVelkBid("0") &&
+                      usage->SetURL(given.serverUrl) && usage->SetVelkStatus(0) && usage->SetVelkSessionId("0") &&
                       usage->SetVelkDtStart(GetClientDateTime()) && usage->SetVelkDtEnd(GetClientDateTime()) &&
-                      Adopt(usage, &ZVVelkFiUsage::AppendOfxMsgSetInfo, CreateOfxMsgSetInfo(given.messageSet)) &&
-                      Adopt(usage, &ZVVelkFiUsage::SetVelkPlatformInfo, CreatePlatformInfo(given));
+                      Adopt(usage, &ZVVelkFiUsage::AppendOfxMsgSetInfo, std::move(info)) &&
+                      Adopt(usage, &ZVVelkFiUsage::SetVelkPlatformInfo, std::move(platform));
   return KeptIf(filled, usage);
 }
 
 unique_ptr<ZVMessageSetRq> CreateUsageLogMsgSetRq(const Usage& given) {
-  auto log = Create(&ZVDataObjFactory::NewVelkFiUsageLogRQ);
-  const bool filled = Adopt(log, &ZVVelkFiUsageLogRQ::AppendVelkFiUsage, CreateFiUsage(given));
-  return CreateMsgSetRq(ZVTAG_VELK_USLFIMSGSRQV1, ZVTAG_VELK_FIUSAGELOGTRNRQ, nullptr, KeptIf(filled, log));
+  auto log = CreateAround(&ZVDataObjFactory::NewVelkFiUsageLogRQ, &ZVVelkFiUsageLogRQ::AppendVelkFiUsage,
+                          CreateFiUsage(given));
+  return CreateMsgSetRq(ZVTAG_VELK_USLFIMSGSRQV1, ZVTAG_VELK_FIUSAGELOGTRNRQ, nullptr, std::move(log));
 }
 
 unique_ptr<ZVFileRq> CreateTaxFileRq(unique_ptr<ZVMessageSetRq> signOnSet, unique_ptr<ZVMessageSetRq> set, ZVFlag xml) {
   auto file = Create(&ZVDataObjFactory::NewFileRq);
-  auto request = Create(&ZVDataObjFactory::NewRequest);
-  const bool filled = file && file->AddDefaultOFXHeaders(kHeaderVersion202, xml) == 1 &&
-                      Adopt(request, &ZVRequest::AppendMessageSet, std::move(signOnSet)) &&
-                      Adopt(request, &ZVRequest::AppendMessageSet, std::move(set)) &&
+  if (!file || !file->AddDefaultOFXHeaders(kHeaderVersion202, xml)) return nullptr;
+  auto request = CreateAround(&ZVDataObjFactory::NewRequest, &ZVRequest::AppendMessageSet, std::move(signOnSet));
+  const bool filled = Adopt(request, &ZVRequest::AppendMessageSet, std::move(set)) &&
                       Adopt(file, &ZVFileRq::AppendRequest, std::move(request));
   return KeptIf(filled, file);
 }
@@ -199,8 +211,11 @@ ZvTxErrCode WriteRequest(ZVBuffer* buffer, ZVFileRq** request, const SignOn& sig
   // To a setter, a text that could not be allocated is an empty one. Only the fire alarm tells that it was lost.
   ZVSetFireAlarm(ZVFA_NONE);
   auto signOnSet = CreateSignOnMsgSetRq(signOn);
-  auto file = CreateTaxFileRq(std::move(signOnSet), createSet(), xml);
-  if (!file || ZVGetFireAlarm() != ZVFA_NONE) return ZVTX_BUILDFAILED;
+  auto set = signOnSet ? createSet() : nullptr;
+  auto file = set ? CreateTaxFileRq(std::move(signOnSet), std::move(set), xml) : nullptr;
+  // A host's own kind of file has the last word on its headers, now that it can see what it holds.
+  const bool complete = file && file->AddDefaultOFXHeaders(kHeaderVersion202, xml) == 1;
+  if (!complete || ZVGetFireAlarm() != ZVFA_NONE) return ZVTX_BUILDFAILED;
 
   ZVBuilder builder(ZVCRLF_CRLF, xml, xml);
   if (builder.Build(buffer, file.get(), ZVBSO_STRICT) != ZVBS_OK) {
