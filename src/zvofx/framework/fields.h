@@ -78,19 +78,22 @@
   static_assert(true)
 
 /// Values of an enumeration. Past the end, the getter answers the first value that has no word.
-#define ZV_WORD_LIST(TAG, Stem, Type, ...)                                                          \
-  ZV_DETAIL_VALUE_LIST(ZVTAG_##TAG, #TAG, Stem, zvofx::EnumerationArray<Type>, __VA_ARGS__);        \
-  virtual ZVFlag Set##Stem(std::uint16_t index, Type value) {                                       \
-    return zvofx::SetNumberAt(*this, ZVTAG_##TAG, m_##Stem, index, value);                          \
-  }                                                                                                 \
-  virtual ZVFlag Set##Stem(std::uint16_t index, const ZVString& text) {                             \
-    return zvofx::SetWordAt(*this, ZVTAG_##TAG, m_##Stem, index, zvofx::kWords<Type>, text);        \
-  }                                                                                                 \
-  virtual ZVFlag Append##Stem(Type value) { return Set##Stem(m_##Stem.Entries(), value); }          \
-  virtual ZVFlag Append##Stem(const ZVString& text) { return Set##Stem(m_##Stem.Entries(), text); } \
-  virtual Type Get##Stem(std::uint16_t index) const {                                               \
-    return static_cast<Type>(zvofx::GetWordAt(m_##Stem, index, zvofx::kWords<Type>));               \
-  }                                                                                                 \
+#define ZV_WORD_LIST(TAG, Stem, Type, ...)                                                                 \
+  ZV_DETAIL_VALUE_LIST(ZVTAG_##TAG, #TAG, Stem, zvofx::EnumerationArray<Type>, __VA_ARGS__);               \
+  virtual ZVFlag Set##Stem(std::uint16_t index, Type value) {                                              \
+    using namespace zvofx::option;                                                                         \
+    return zvofx::SetNumberAt(*this, ZVTAG_##TAG, m_##Stem, index, value, ZV_DETAIL_OPTIONS(__VA_ARGS__)); \
+  }                                                                                                        \
+  virtual ZVFlag Set##Stem(std::uint16_t index, const ZVString& text) {                                    \
+    std::int32_t value = 0;                                                                                \
+    return zvofx::ConvertWord(*this, ZVTAG_##TAG, zvofx::kWords<Type>, text, value) &&                     \
+           Set##Stem(index, static_cast<Type>(value));                                                     \
+  }                                                                                                        \
+  virtual ZVFlag Append##Stem(Type value) { return Set##Stem(m_##Stem.Entries(), value); }                 \
+  virtual ZVFlag Append##Stem(const ZVString& text) { return Set##Stem(m_##Stem.Entries(), text); }        \
+  virtual Type Get##Stem(std::uint16_t index) const {                                                      \
+    return static_cast<Type>(zvofx::GetWordAt(m_##Stem, index, zvofx::kWords<Type>));                      \
+  }                                                                                                        \
   static_assert(true)
 
 /// Values in an array of the given class. GetNum and DeleteAll are declared; the class writes the other accessors by

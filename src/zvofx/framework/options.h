@@ -27,27 +27,28 @@ enum Option : Options {
   AsUnitPrice = 1ULL << 11,      ///< Written through AddTagZVUnitPrice.
   AsRate = 1ULL << 12,           ///< Written through AddTagZVRate, which takes 0 to 100 only.
   AsPayeeID = 1ULL << 13,        ///< Written through AddTagZVPayeeID.
+  QuietGap = 1ULL << 14,         ///< A list of words logs nothing when it refuses an index above its count.
 
   // Children and lists.
-  OwnTag = 1ULL << 14,           ///< The setter marks the tag that the child has, not the tag of the line.
-  Retag = 1ULL << 15,            ///< The setter gives the child the tag of the line.
-  QuietReplace = 1ULL << 16,     ///< The setter never logs ZVPW_EXTRAAGG.
-  QuietClear = 1ULL << 17,       ///< The setter logs no ZVPW_EXTRAAGG when it is given null.
-  NullSucceeds = 1ULL << 18,     ///< The setter answers 1 for null, also where the tag is not valid.
-  NoGaps = 1ULL << 19,           ///< The list refuses an index above its count.
-  Hidden = 1ULL << 20,           ///< GetChild leaves it out.
-  Joins = 1ULL << 21,            ///< The list's setter calls JoinParent on the item.
-  WrittenIfMarked = 1ULL << 22,  ///< Build leaves the single child out unless its tag is marked.
-  WrittenWhole = 1ULL << 23,     ///< Build writes every item of the list, whatever its tag and the list's mark.
-  Unparsed = 1ULL << 24,         ///< The start-tag handler answers ZVPS_NOTHANDLED for it.
+  OwnTag = 1ULL << 15,           ///< The setter marks the tag that the child has, not the tag of the line.
+  Retag = 1ULL << 16,            ///< The setter gives the child the tag of the line.
+  QuietReplace = 1ULL << 17,     ///< The setter never logs ZVPW_EXTRAAGG.
+  QuietClear = 1ULL << 18,       ///< The setter logs no ZVPW_EXTRAAGG when it is given null.
+  NullSucceeds = 1ULL << 19,     ///< The setter answers 1 for null, also where the tag is not valid.
+  NoGaps = 1ULL << 20,           ///< The list refuses an index above its count.
+  Hidden = 1ULL << 21,           ///< GetChild leaves it out.
+  Joins = 1ULL << 22,            ///< The list's setter calls JoinParent on the item.
+  WrittenIfMarked = 1ULL << 23,  ///< Build leaves the single child out unless its tag is marked.
+  WrittenWhole = 1ULL << 24,     ///< Build writes every item of the list, whatever its tag and the list's mark.
+  Unparsed = 1ULL << 25,         ///< The start-tag handler answers ZVPS_NOTHANDLED for it.
 
   // For ZV_AGGREGATE only. Derived classes inherit all of these but OwnTable.
-  OwnTable = 1ULL << 25,           ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
-  Holder = 1ULL << 26,             ///< Holds, checks and copies its fields, but neither parses nor writes them.
-  HeldChildrenOnly = 1ULL << 27,   ///< Empty slots have no index in GetChild.
-  LastSlotBeyond = 1ULL << 28,     ///< GetChild past the count gives the child of the last slot.
-  IgnoresStrayText = 1ULL << 29,   ///< An element without a field is logged, and the parse goes on.
-  ChildrenByGetters = 1ULL << 30,  ///< GetChild reads a ZV_LIST through its virtual GetNum and Get.
+  OwnTable = 1ULL << 26,           ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
+  Holder = 1ULL << 27,             ///< Holds, checks and copies its fields, but neither parses nor writes them.
+  HeldChildrenOnly = 1ULL << 28,   ///< Empty slots have no index in GetChild.
+  LastSlotBeyond = 1ULL << 29,     ///< GetChild past the count gives the child of the last slot.
+  IgnoresStrayText = 1ULL << 30,   ///< An element without a field is logged, and the parse goes on.
+  ChildrenByGetters = 1ULL << 31,  ///< GetChild reads a ZV_LIST through its virtual GetNum and Get.
 };
 
 }  // namespace option

@@ -189,17 +189,12 @@ const ZVString& GetTextAt(const ZVDynamicArrayStringLen& list, std::uint16_t ind
   return text ? *text : kEmpty;
 }
 
-ZVFlag SetNumberAt(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayUShort& list, std::uint16_t index, std::int32_t value) {
-  if (index > list.Entries()) return RefuseValue(owner, tag);
+ZVFlag SetNumberAt(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayUShort& list, std::uint16_t index, std::int32_t value,
+                   Options options) {
+  if (index > list.Entries()) return options & QuietGap ? 0 : RefuseValue(owner, tag);
   // A value that does not fit a cell must not turn into one that has a word.
   const std::uint16_t cell = value >= 0 && value < 0xFFFF ? static_cast<std::uint16_t>(value) : 0xFFFF;
   return list.SetVal(index, cell) ? owner.SetTag(tag) : RefuseValue(owner, tag);
-}
-
-ZVFlag SetWordAt(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayUShort& list, std::uint16_t index, const Words& words,
-                 const ZVString& text) {
-  std::int32_t value = 0;
-  return ConvertWord(owner, tag, words, text, value) && SetNumberAt(owner, tag, list, index, value);
 }
 
 std::int32_t GetWordAt(const ZVDynamicArrayUShort& list, std::uint16_t index, const Words& words) {

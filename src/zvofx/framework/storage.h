@@ -74,9 +74,8 @@ ZVFlag AppendText(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayStringLen& list, 
 /// Empty past the end.
 const ZVString& GetTextAt(const ZVDynamicArrayStringLen& list, std::uint16_t index);
 
-ZVFlag SetNumberAt(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayUShort& list, std::uint16_t index, std::int32_t value);
-ZVFlag SetWordAt(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayUShort& list, std::uint16_t index, const Words& words,
-                 const ZVString& text);
+ZVFlag SetNumberAt(ZVDataObj& owner, ZVTagID tag, ZVDynamicArrayUShort& list, std::uint16_t index, std::int32_t value,
+                   Options options);
 /// Past the end, the first value that has no word.
 std::int32_t GetWordAt(const ZVDynamicArrayUShort& list, std::uint16_t index, const Words& words);
 

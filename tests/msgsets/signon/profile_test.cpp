@@ -104,9 +104,12 @@ TEST(Description, HasTheVersionOfItsTag) {
   EXPECT_EQ(ZVPresDirMsgSetV1().GetMsgSetVersion(), 2);
 }
 
-TEST(Description, OfBankingRefusesAGapInItsAccountTypes) {
+TEST(Description, OfBankingRefusesAGapInItsLists) {
   ZVBankMessageSetV2 bank;
+  ClearLog();
+  EXPECT_EQ(ZVXferProfile(1).SetDayOfWeek(1, "FRIDAY"), 0);
   EXPECT_EQ(bank.SetInvalidBankAccountType2(1, ZVBANKACCTTYPE2_CMA), 0);
+  EXPECT_EQ(TakeLog(), (Records{{ZVPW_NULLPOINTER, "", "", ZVTAG_INVALIDACCTTYPE2, &bank}}));
   EXPECT_EQ(bank.AppendInvalidBankAccountType2("savings"), 1);
   EXPECT_EQ(bank.AppendInvalidBankAccountType("CHECKING"), 0);
   EXPECT_EQ(bank.GetInvalidBankAccountType2(1), 6);

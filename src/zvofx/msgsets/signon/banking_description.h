@@ -7,7 +7,7 @@ class ZVProcessingProfileBase : public ZVDataObj {
   ZV_AGGREGATE(ZVProcessingProfileBase, ZVDataObj, NONE);
 
   /// The days on which nothing is processed.
-  ZV_WORD_LIST(PROCDAYSOFF, DayOfWeek, ZVDayOfWeek);
+  ZV_WORD_LIST(PROCDAYSOFF, DayOfWeek, ZVDayOfWeek, QuietGap);
   ZV_ELEMENT(PROCENDTM, TimeProcessEnd, ZVTime, Required);
 
   std::uint16_t GetNumberDayOfWeek() const { return GetNumDayOfWeek(); }
