@@ -237,14 +237,6 @@ constexpr EnvelopeRow kSynchronizations[] = {
 
 // The rest turns the rows, at compile time, into what the parse can look up in one step.
 
-constexpr std::size_t kTagLimit = 1
-#define ZV_TAG(name) +1
-#define ZV_DOTTED_TAG(owner, name) +1
-#include <zvofx/core/dictionary/tags.inc>
-#undef ZV_TAG
-#undef ZV_DOTTED_TAG
-    ;
-
 template <std::size_t Capacity>
 struct ValidTags : FixedList<ZVTagEntry, Capacity> {
   constexpr void List(const Twins& twins, Side side) {

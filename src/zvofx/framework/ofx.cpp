@@ -25,7 +25,9 @@ ZVFlag ZVOFXBase::AllRequiredPresent() {
 ZVBuildStatus ZVOFXBase::Build(ZVBuilder* builder) const {
   const ChildList& sets = GetMessageSetList();
   for (const ZVTagID tag : WrittenMessageSets(GetSide())) {
-    if (sets.GetWithTag(tag, 2)) return ZVBS_DUPLICATE;
+    const std::uint16_t count = sets.GetNumWithTag(tag);
+    if (count == 0) continue;
+    if (count > 1) return ZVBS_DUPLICATE;
     if (const ZVBuildStatus status = BuildGroup(*this, sets, tag, builder)) return status;
   }
   return ZVBS_OK;

@@ -77,21 +77,25 @@ constexpr std::string_view ViewOf(const char (&literal)[N]) {
 }
 constexpr std::string_view ViewOf(std::string_view text) { return text; }
 
+template <std::size_t Width>
+[[gnu::always_inline]] inline void CopyEnds(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), Width);
+  std::memcpy(out + text.size() - Width, text.data() + text.size() - Width, Width);
+}
+
 /// Nearly all that is written is a few characters long, and two overlapping moves cost less than a call to memcpy.
 [[gnu::always_inline]] inline char* Put(char* out, std::string_view text) {
   const std::size_t size = text.size();
-  const auto copyEnds = [&](std::size_t width) {
-    std::memcpy(out, text.data(), width);
-    std::memcpy(out + size - width, text.data() + size - width, width);
-  };
-  if (size > 16) {
+  if (size > 32) {
     std::memcpy(out, text.data(), size);
+  } else if (size > 16) {
+    CopyEnds<16>(out, text);
   } else if (size >= 8) {
-    copyEnds(8);
+    CopyEnds<8>(out, text);
   } else if (size >= 4) {
-    copyEnds(4);
+    CopyEnds<4>(out, text);
   } else if (size >= 2) {
-    copyEnds(2);
+    CopyEnds<2>(out, text);
   } else if (size == 1) {
     *out = text[0];
   }

@@ -5,10 +5,8 @@
 #include <cstddef>
 
 namespace zvofx {
-namespace {
 
-/// Indexed by id.
-constexpr std::string_view kNames[] = {
+constexpr std::string_view kTagNames[kTagLimit] = {
     {},
 #define ZV_TAG(name) #name,
 #define ZV_DOTTED_TAG(owner, name) #owner "." #name,
@@ -17,11 +15,13 @@ constexpr std::string_view kNames[] = {
 #undef ZV_DOTTED_TAG
 };
 
-constexpr std::uint16_t kTagCount = std::size(kNames) - 1;
+namespace {
+
+constexpr std::uint16_t kTagCount = kTagLimit - 1;
 
 constexpr auto kEntries = [] {
   std::array<ZVTagDictionaryEntry, kTagCount> entries{};
-  for (std::size_t id = 1; id <= kTagCount; ++id) entries[id - 1] = {static_cast<ZVTagID>(id), kNames[id].data()};
+  for (std::size_t id = 1; id <= kTagCount; ++id) entries[id - 1] = {static_cast<ZVTagID>(id), kTagNames[id].data()};
   return entries;
 }();
 
@@ -59,7 +59,7 @@ constexpr std::size_t NextSlot(std::size_t slot) { return (slot + 1) % kSlotCoun
 constexpr auto kSlots = [] {
   std::array<std::uint16_t, kSlotCount> slots{};
   for (std::uint16_t id = 1; id <= kTagCount; ++id) {
-    std::size_t slot = FirstSlot(kNames[id]);
+    std::size_t slot = FirstSlot(kTagNames[id]);
     while (slots[slot]) slot = NextSlot(slot);
     slots[slot] = id;
   }
@@ -72,12 +72,11 @@ const ZVTagDictionaryEntry* FindTag(std::string_view name, ZVCaseType caseType) 
   if (name.empty()) return nullptr;
   for (std::size_t slot = FirstSlot(name); kSlots[slot]; slot = NextSlot(slot)) {
     const std::size_t id = kSlots[slot];
-    if (caseType == ZVCASE_EXACT ? name == kNames[id] : EqualsIgnoringCase(name, kNames[id])) return &kEntries[id - 1];
+    if (caseType == ZVCASE_EXACT ? name == kTagNames[id] : EqualsIgnoringCase(name, kTagNames[id]))
+      return &kEntries[id - 1];
   }
   return nullptr;
 }
-
-std::string_view TagName(ZVTagID id) { return id > 0 && id <= kTagCount ? kNames[id] : std::string_view(); }
 
 }  // namespace zvofx
 

@@ -19,8 +19,11 @@ namespace zvofx {
 /// The built-in tag of this name, or null.
 const ZVTagDictionaryEntry* FindTag(std::string_view name, ZVCaseType caseType = ZVCASE_EXACT);
 
+/// Indexed by id.
+extern const std::string_view kTagNames[kTagLimit];
+
 /// The name of a built-in tag, followed by a zero byte; a null, empty view for any other id.
-std::string_view TagName(ZVTagID id);
+inline std::string_view TagName(ZVTagID id) { return kTagNames[static_cast<std::size_t>(id) < kTagLimit ? id : 0]; }
 
 }  // namespace zvofx
 

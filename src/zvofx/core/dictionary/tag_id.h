@@ -57,6 +57,15 @@ struct ZVArrayOfTags {
 
 namespace zvofx {
 
+/// One more than the highest id.
+inline constexpr std::size_t kTagLimit = 1
+#define ZV_TAG(name) +1
+#define ZV_DOTTED_TAG(owner, name) +1
+#include <zvofx/core/dictionary/tags.inc>
+#undef ZV_TAG
+#undef ZV_DOTTED_TAG
+    ;
+
 /// Whether the text of this element is a credential. Such text never reaches the parse log.
 constexpr bool IsSecret(ZVTagID tag) {
   switch (tag) {

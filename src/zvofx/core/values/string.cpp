@@ -97,8 +97,6 @@ bool ZVString::AssignUnwrapped(std::string_view text) {
   return AssignPieces([text](auto sink) { zvofx::WriteUnwrapped(text, sink); });
 }
 
-ZVFlag ZVString::IsWhiteSpace() const { return std::all_of(m_data, m_data + m_length, zvofx::IsWhiteSpace); }
-
 void ZVString::SetSpecLength(std::uint16_t limit) { m_limit = limit; }
 
 ZVFlag ZVString::IsValid() const { return !ExceedsSpecLength(); }

@@ -62,7 +62,12 @@ class ZVString {
   ZVFlag IsNull() const { return m_data == nullptr; }
   ZVFlag IsEmpty() const { return m_length == 0; }
   /// Whether it holds nothing but blanks, tabs and line ends.
-  ZVFlag IsWhiteSpace() const;
+  ZVFlag IsWhiteSpace() const {
+    for (const char character : View()) {
+      if (!zvofx::IsWhiteSpace(character)) return 0;
+    }
+    return 1;
+  }
 
   /// The length limit.
   std::uint16_t SpecLength() const { return m_limit; }
