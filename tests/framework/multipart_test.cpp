@@ -2,6 +2,7 @@
 #include <support/failing_allocator.h>
 #include <support/fixtures.h>
 #include <support/log.h>
+#include <support/out_of_memory.h>
 #include <support/text_buffer.h>
 #include <zvofx/framework/mime_parser.h>
 #include <zvofx/msgsets/banking/statement.h>
@@ -138,6 +139,19 @@ TEST(MimeParser, ReadsPartsInEitherFormAndText) {
   EXPECT_EQ(file.GetSubfile(3)->GetMIMEBody().View(), "no: headers\r\n");
 }
 
+TEST(MimeParser, AHeaderOfAPartMayHoldAngleBrackets) {
+  const std::string id = "\r\nContent-ID: <a@b>";
+  ZVFile file;
+  ParseMultipart(kOpening + Part("text/plain; name=<n>" + id, "note\r\n") +
+                     Part("application/x-ofx" + id, FixtureText(kResponse)) + kClosing,
+                 file);
+  ASSERT_EQ(ChildTags(file), (Tags{ZVTAG_MIME, ZVTAG_OFXFILERS}));
+  EXPECT_EQ(TakeWarnings(), Warnings(2, ZVPW_BADFORMAT));  // As for every header with a name unknown to OFX.
+  EXPECT_EQ(file.GetSubfile(0)->GetMIMEHeader(0)->value.View(), "text/plain; name=<n>");
+  EXPECT_EQ(file.GetSubfile(0)->GetMIMEBody().View(), "note\r\n");
+  EXPECT_EQ(file.GetSubfile(1)->GetMIMEHeader(1)->value.View(), "<a@b>");
+}
+
 TEST(MimeParser, ReportsWhatIsAmissInAnyPart) {
   const std::string response = FixtureText(kResponse);
   const auto with = [&](const std::string& text) {
@@ -161,6 +175,11 @@ TEST(MimeParser, ReportsWhatIsAmissInAnyPart) {
       {kOpening + "--XyZ\r\nContent-Length: 5\r\n\r\nnote\r\n" + note + kClosing, ZVPS_WARNINGS, 1, {ZVPW_INVALIDAGG}},
       {kOpening + Part("image/gif", std::string("a\0b\n", 4)) + kClosing, ZVPS_NOTHANDLED, 1, {ZVPW_BADFORMAT}},
       {kOpening + Part("text/plain", Repeated("a\n", 40'000)) + kClosing, ZVPS_NOTHANDLED, 1, {ZVPW_TOOLONG}},
+      {kOpening + Part("text/plain;\r\n charset=x", "note\r\n") + kClosing, ZVPS_WARNINGS, 1, {ZVPW_BADFORMAT}},
+      {kOpening + Part("text/plain\r\nContent-Type: application/x-ofx", response) + kClosing,
+       ZVPS_WARNINGS,
+       1,
+       {ZVPW_BADFORMAT}},
       // The boundary within the text of a part.
       {kOpening + with("<MKTGINFO>see --XyZ\n") + kClosing, ZVPS_NOTHANDLED, 1, {ZVPW_MISSINGTAG}},
       {kOpening + Part("text/plain", "see --XyZ\r\n\r\nmore\r\n") + kClosing, ZVPS_WARNINGS, 2, {ZVPW_BADFORMAT}},
@@ -211,15 +230,13 @@ TEST(Multipart, NoFailedAllocationCorruptsTheTextUnreported) {
   const auto original = Multipart();
   const std::string text = WrittenFile(*original);
   const auto input = BufferOf(text);
-  for (std::size_t n = 1;; ++n) {
+  FailEachAllocation([&](const FailingAllocator& allocator) {
     ZVFile read, copy;
     ZVBuffer output;
-    const FailingAllocator allocator(n);
     const bool succeeded = ZVMIMEParser().Parse(input.get(), &read) == ZVPS_WARNINGS && copy.DeepCopyFrom(&read) &&
                            ZVBuilder().Build(&output, &copy) == ZVBS_OK;
-    ASSERT_TRUE(succeeded ? output.View() == text : allocator.HasFailed()) << n;
-    if (!allocator.HasFailed()) return;
-  }
+    ASSERT_TRUE(succeeded ? output.View() == text : allocator.HasFailed());
+  });
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ void WarnOfStrayBoundary(const ZVFile& file) {
   Warn(ZVPW_BADFORMAT, file.GetBoundary().View(), "boundary", ZVTAG_MIME, &file);
 }
 
+/// The first line has decided how the part is read, so a later one must not give it another type unnoticed.
+void CheckContentType(const HeaderLine& first, const ZVFile& part) {
+  const ZVMIMEHeader* type = part.GetMIMEHeader(&first.name);
+  if (type && type->value != first.value) Warn(ZVPW_BADFORMAT, type->value.View(), kContentType, ZVTAG_MIME, &part);
+}
+
 ZVParseStatus ReadText(ZVParseEngine& engine, const ZVFile& file, ZVFile& part) {
   ZVString body;
   if (!engine.GetMIMEBody(file.GetBoundary(), body)) return ZVPS_NOTHANDLED;
@@ -84,6 +90,7 @@ ZVParseStatus ZVMIMEParser::ReadPart(ZVParseEngine& engine, ZVFile& file, ZVFlag
   ZVParseStatus status = first.HandTo(part);
   if (status == ZVPS_OK && first.exists) status = ReadHeaderLines(engine, part);
   if (status != ZVPS_OK) return status;
+  CheckContentType(first, part);
   const bool isOFX = part.GetType() == ZVTAG_OFXFILERQ || part.GetType() == ZVTAG_OFXFILERS;
   return isOFX ? ReadFile(engine, part, checkRequired) : ReadText(engine, file, part);
 }

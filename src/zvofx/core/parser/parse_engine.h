@@ -66,7 +66,8 @@ class ZVParseEngine {
 
   /// Whether the first "?" directly follows the first "<". In a MIME part, both are sought from the header position.
   ZVFlag IsXML() const;
-  /// The next `NAME:VALUE` line. Answers 0 behind a blank line, and before a line of markup.
+  /// The next `NAME:VALUE` line. Answers 0 behind a blank line, and before a line of markup. Among the lines that open
+  /// a MIME part, a value may hold "<", and a line that is passed over for lack of a colon is logged.
   ZVFlag GetHeader(ZVHeaderTag& tag, ZVString& value, ZVString* name = nullptr);
   /// The next `name="value"` of a processing instruction. Answers 0 behind the instruction, and before other markup.
   ZVFlag GetXMLHeader(ZVHeaderTag& tag, ZVString& value, ZVString* name = nullptr);
@@ -151,6 +152,7 @@ class ZVParseEngine {
   std::size_t m_scanPosition = 0;
   bool m_cutAtZeroByte = false;
   bool m_inPart = false;
+  bool m_inPartHeaders = false;  // Up to the part's first blank line.
   bool m_mayBeSecret = false;
   bool m_failed = false;
 };

@@ -35,6 +35,10 @@ std::size_t FindIgnoringCase(std::string_view text, std::string_view word) {
   return kNotFound;
 }
 
+bool IsOFXHeader(std::string_view name) {
+  return zvofx::kWords<ZVHeaderTag>.ValueOf(Trimmed(name)) >= ZVHEADERTAG_OFXHEADER;
+}
+
 /// Where the dashes of the next boundary line stand. Only the first dash of each line can open one.
 std::size_t FindDelimiter(std::string_view text, std::string_view boundary, std::size_t position) {
   if (boundary.empty()) return kNotFound;
@@ -77,12 +81,15 @@ ZVFlag ZVParseEngine::GetHeader(ZVHeaderTag& tag, ZVString& value, ZVString* nam
     std::size_t next = lineEnd + (m_text.substr(lineEnd).starts_with("\r\n") ? 2 : 1);
     if (SkipWhiteSpaces(start, lineEnd) == lineEnd) {
       SetHeaderPosition(next);
+      m_inPartHeaders = false;
       return 0;
     }
 
     const std::size_t colon = m_searches.colon.In(m_text, start);
     if (colon == kNotFound) return 0;
-    const std::size_t textEnd = std::min(lineEnd, m_searches.markup.In(m_text, start));
+    std::size_t textEnd = std::min(lineEnd, m_searches.markup.In(m_text, start));
+    // The body may begin on the line of an OFX header, but "Content-ID: <a@b>" is all header.
+    if (m_inPartHeaders && colon < textEnd && !IsOFXHeader(Between(m_text, start, colon))) textEnd = lineEnd;
     if (textEnd < lineEnd) {
       const std::size_t declarationEnd = FindDeclarationEnd(textEnd);
       if (declarationEnd == kNotFound) return 0;
@@ -93,6 +100,7 @@ ZVFlag ZVParseEngine::GetHeader(ZVHeaderTag& tag, ZVString& value, ZVString* nam
       return DeliverHeader(Between(m_text, start, colon), Trimmed(Between(m_text, colon + 1, textEnd)), tag, value,
                            name);
     }
+    if (m_inPartHeaders && textEnd == lineEnd) zvofx::Warn(ZVPW_BADFORMAT, {}, "header", ZVTAG_MIME);
   }
   return 0;
 }
@@ -189,7 +197,7 @@ ZVBoundStatus ZVParseEngine::FindMIMEBoundary(const ZVString& boundary) {
   if (Trimmed(Between(m_all, boundaryEnd, m_headerPosition)) != (status == ZVBND_LAST ? kDashes : "")) {
     zvofx::Warn(ZVPW_BADFORMAT, boundary.View(), "boundary", ZVTAG_MIME);
   }
-  m_inPart = status == ZVBND_FOUND;
+  m_inPart = m_inPartHeaders = status == ZVBND_FOUND;
   SetEnd(m_inPart ? FindDelimiter(m_all, boundary.View(), m_headerPosition) : kNotFound);
   return status;
 }

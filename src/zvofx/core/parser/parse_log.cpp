@@ -28,6 +28,16 @@ bool Unname(ZVParseException* record, const ZVDataObj* object) {
   return true;
 }
 
+// A host that judges a parse by its records must learn that some are missing.
+void ReportOverflow(ZVParseException* last) {
+  if (!last) return;
+  last->warning = ZVPW_TOOLONG;
+  last->text = "";
+  last->context = "log";
+  last->tag = ZVTAG_NONE;
+  last->object = nullptr;
+}
+
 }  // namespace
 
 namespace zvofx {
@@ -121,6 +131,7 @@ ZVFlag ZVParseLogger::AppendParseException(ZVParseException* record) {
   if (record->bufferOffset == ZVParseException::kNoOffset) record->bufferOffset = CurrentOffset();
   if (m_enabled && Append(record)) return 1;
   delete record;
+  if (m_enabled && Entries() == UINT16_MAX) ReportOverflow(Get(UINT16_MAX - 1));
   return !m_enabled;
 }
 

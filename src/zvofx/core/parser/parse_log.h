@@ -42,6 +42,8 @@ void ForgetObject(const ZVDataObj* root);
 }  // namespace zvofx
 
 /// A list of warnings. Each thread has one, which a parse empties when it starts and leaves for the host to read.
+///
+/// It holds 65,535 records. When more come, they are dropped, and the last becomes ZVPW_TOOLONG with the context "log".
 class ZVParseLogger : public ZVDynamicArrayParseException {
  public:
   ZVParseLogger() = default;
