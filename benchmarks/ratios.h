@@ -18,3 +18,4 @@ void Report(const std::string& label, double ratio);
 void Require(bool condition, const char* what);
 
 void RegisterStatements();
+void RegisterHostileTexts();

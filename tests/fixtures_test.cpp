@@ -2,27 +2,14 @@
 // or element a line, and spelled as the library writes it but for the indentation.
 
 #include <gtest/gtest.h>
+#include <support/each_fixture.h>
 #include <support/fixtures.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
-#include <vector>
 
 namespace zvofx::test {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-Lines FixtureNames() {
-  Lines names;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(ZVOFX_TEST_DATA)) {
-    if (entry.path().extension() != ".ofx") continue;
-    names.push_back(entry.path().lexically_relative(ZVOFX_TEST_DATA).replace_extension().generic_string());
-  }
-  std::ranges::sort(names);
-  return names;
-}
 
 /// The text without its indentation, and with the line ends of a header block.
 std::string XmlForm(const std::string& fixture) {
@@ -83,23 +70,12 @@ void ExpectRoundTrips(const std::string& fixture) {
   }
 }
 
-using Fixture = testing::TestWithParam<std::string>;
-
 TEST_P(Fixture, ComesBackTheSame) {
   const std::string& name = GetParam();
   if (name.ends_with("_request")) return ExpectRoundTrips<ZVFileRq>(FixtureText(name));
   ASSERT_TRUE(name.ends_with("_response")) << "the name must end in _request or _response";
   ExpectRoundTrips<ZVFileRs>(FixtureText(name));
 }
-
-std::string CaseName(const testing::TestParamInfo<std::string>& fixture) {
-  std::string name = fixture.param;
-  std::ranges::replace_if(
-      name, [](char c) { return !IsDigit(c) && !IsLower(ToLower(c)); }, '_');
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Data, Fixture, testing::ValuesIn(FixtureNames()), CaseName);
 
 }  // namespace
 }  // namespace zvofx::test

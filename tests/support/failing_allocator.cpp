@@ -1,5 +1,7 @@
 #include <support/failing_allocator.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -11,13 +13,21 @@ namespace {
 
 constinit std::atomic<std::ptrdiff_t> g_live = 0;  // relaxed, lest it order threads and hide their races
 constinit thread_local std::size_t t_count = 0;
+constinit thread_local std::ptrdiff_t t_bytes = 0, t_peakBytes = 0;
 constinit thread_local FailingAllocator* t_allocator = nullptr;
 constinit thread_local WipeWatch* t_watch = nullptr;
+
+void Account(void* block, std::ptrdiff_t sign) {
+  if (!block) return;
+  g_live.fetch_add(sign, std::memory_order_relaxed);
+  t_bytes += sign * static_cast<std::ptrdiff_t>(malloc_usable_size(block));
+  t_peakBytes = std::max(t_peakBytes, t_bytes);
+}
 
 // The sanitizers watch malloc and free, and so still see every block.
 void* Allocate(std::size_t size) {
   void* block = std::malloc(size ? size : 1);
-  if (block) g_live.fetch_add(1, std::memory_order_relaxed);
+  Account(block, 1);
   return block;
 }
 
@@ -33,7 +43,7 @@ void* AllocateUnlessRefused(std::size_t size) {
 
 void Free(void* block) {
   if (t_watch) t_watch->Freeing(block);
-  if (block) g_live.fetch_sub(1, std::memory_order_relaxed);
+  Account(block, -1);
   std::free(block);
 }
 
@@ -57,6 +67,11 @@ void WipeWatch::Freeing(const void* block) {
 std::ptrdiff_t LiveAllocations() { return g_live.load(std::memory_order_relaxed); }
 
 std::size_t AllocationCount() { return t_count; }
+
+std::ptrdiff_t TakePeakBytes() {
+  t_bytes = 0;
+  return std::exchange(t_peakBytes, 0);
+}
 
 }  // namespace zvofx::test
 

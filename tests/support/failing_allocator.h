@@ -55,4 +55,7 @@ std::ptrdiff_t LiveAllocations();
 /// How many `new (std::nothrow)` allocations the calling thread has asked for so far.
 std::size_t AllocationCount();
 
+/// The most that the calling thread has held on the heap since the last call, beyond what it held then.
+std::ptrdiff_t TakePeakBytes();
+
 }  // namespace zvofx::test

@@ -273,28 +273,4 @@ TEST_F(Parser, ReportsEveryFailedAllocation) {
   }
 }
 
-// A scan that starts over for each piece would take hours on any of these.
-TEST_F(Parser, FinishesOnMegabytesOfHostileText) {
-  constexpr std::size_t kSize = 4'000'000;
-  const auto filled = [](std::string_view piece) { return Repeated(piece, kSize / piece.size()); };
-  std::string distinct;
-  for (int i = 0; distinct.size() < kSize; ++i) {
-    distinct += "<A" + std::to_string(i) + "></B" + std::to_string(i) + '>';
-  }
-  const std::pair<std::string, ZVParseStatus> cases[] = {
-      {distinct, ZVPS_WARNINGS},
-      {filled("<STATUS>") + "<NAME>a", ZVPS_WARNINGS},
-      {"<NAME>a" + filled("<![CDATA[]]]x>"), ZVPS_WARNINGS},
-      {"<NAME>a" + filled("<!-- -- >"), ZVPS_WARNINGS},
-      {filled("<"), ZVPS_NOTHANDLED},
-      {"<NAME>" + filled("&"), ZVPS_NOTHANDLED},
-      {"<NAME>" + std::string(ZVString::kMaxLength, 'a') + filled("<TAN>123456"), ZVPS_WARNINGS},
-      {filled("no colon\r") + "DATA:a\r", ZVPS_OK},
-      {filled("<!--x>") + "DATA:a\n", ZVPS_OK},
-      {filled("DATA:a\n"), ZVPS_OK},
-      {"<?xml?><?OFX" + filled(" DATA=\"a\""), ZVPS_OK},
-  };
-  for (const auto& [text, status] : cases) EXPECT_EQ(Parse(text), status) << text.substr(0, 30);
-}
-
 }  // namespace
