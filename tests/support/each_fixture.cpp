@@ -34,5 +34,6 @@ std::unique_ptr<ZVFile> Fixture::NewFile() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, Fixture, testing::ValuesIn(FixtureNames()), CaseName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Fixture);  // The tsan preset builds none of its tests.
 
 }  // namespace zvofx::test
