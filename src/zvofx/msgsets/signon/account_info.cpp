@@ -22,8 +22,3 @@ ZVBuildStatus ZVAccountInfo::Build(ZVBuilder* builder) const {
   if (const ZVBuildStatus status = ZVDataObj::Build(builder)) return status;
   return m_AccountInfoBase.Build(builder);
 }
-
-ZVBuildStatus ZVAccountInfoRs::Build(ZVBuilder* builder) const {
-  if (const ZVBuildStatus status = ZVDataObj::Build(builder)) return status;
-  return m_AccountInfo.Build(builder);
-}

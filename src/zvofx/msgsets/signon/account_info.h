@@ -115,13 +115,12 @@ class ZVAccountInfoRq : public ZVTransBase {
 class ZVAccountInfoRs : public ZVTransBase {
   ZV_AGGREGATE(ZVAccountInfoRs, ZVTransBase, ACCTINFORS);
 
-  ZV_LIST(ACCTINFO, AccountInfo, ZVAccountInfo, Unwritten);
+  ZV_LIST(ACCTINFO, AccountInfo, ZVAccountInfo, WrittenWhole);
   ZV_ELEMENT(DTACCTUP, DateTimeAccountUp, ZVDateTime, Required);
   /// Stored, but never marked, read or written.
   ZV_FLAG(CKFR_BILLINGACCT, CkfrBillingAcct, Unlisted, Unwritten);
+  ZV_WRITE_ORDER(DTACCTUP, ACCTINFO);
 
   /// Always null: a response never holds such an account.
   ZVCkfrExtBankAcctTo* GetCkfrExtBankAcctTo() const { return nullptr; }
-  /// Writes the time and then every account, marked or not.
-  ZVBuildStatus Build(ZVBuilder* builder) const override;
 };
