@@ -7,6 +7,10 @@
 #include <zvofx/framework/mime_parser.h>
 #include <zvofx/msgsets/banking/statement.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 namespace zvofx::test {
 namespace {
 
@@ -50,7 +54,7 @@ TEST(Multipart, IsWrittenWithTheTypeOfEachPartFirstAndItsContentInSgml) {
            std::to_string(text.size() - text.find("<OFX>")) + "\r\n\r\n" + text;
   };
   const std::string expected = kOuterHeader + part(*ReadRequest(kRequest)) + part(*ReadResponse(kResponse)) +
-                               "--XyZ\ncontent-type: text/plain\r\nContent-Language: en\r\ncontent-length: 17\r\n\r\n"
+                               "--XyZ\ncontent-type: text/plain\r\nContent-Language: en\r\ncontent-length: 16\r\n\r\n"
                                "Note: <b> & more\n--XyZ--\n";
   EXPECT_EQ(WrittenFile(*Multipart(), Form::kSgml), expected);
   EXPECT_EQ(WrittenFile(*Multipart(), Form::kXml), expected);
@@ -68,6 +72,68 @@ TEST(Multipart, ReadsBackAndIsCopiedAsItWas) {
     ASSERT_EQ(copy.DeepCopyFrom(&read), 1);
   }
   EXPECT_EQ(WrittenFile(copy), text);
+}
+
+/// The text of a file, and of each of its plain parts with the header lines of that part, which a writer may reorder.
+std::vector<std::string> Texts(const ZVFile& file) {
+  std::vector<std::string> texts{std::string(file.GetMIMEBody().View())};
+  for (std::uint16_t index = 0; index < file.GetNumberOfSubfiles(); ++index) {
+    const ZVFile& part = *file.GetSubfile(index);
+    if (part.GetType() != ZVTAG_MIME) continue;
+    std::set<std::string> lines;
+    for (std::uint16_t line = 0; line < part.GetNumberMIMEHeaders(); ++line) {
+      lines.insert(std::string(part.GetMIMEHeader(line)->name.View()) + ": " +
+                   std::string(part.GetMIMEHeader(line)->value.View()));
+    }
+    texts.emplace_back(part.GetMIMEBody().View());
+    texts.insert(texts.end(), lines.begin(), lines.end());
+  }
+  return texts;
+}
+
+TEST(Multipart, ReadsBackIntoTheSamePartsAndText) {
+  const struct {
+    std::vector<std::string> notes;
+    std::string text;
+  } cases[] = {
+      {{"abc\n", "Note: <b> & more", "", "x\r", "a\r\n\r\n--b\n"}, "epilogue"},
+      {{}, "abc\n"},
+      {{"abc"}, "\r\n"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.text);
+    ZVFile file;
+    AddLine(file, "Content-Type", "multipart/mixed; boundary=XyZ");
+    file.SetBoundary("XyZ");
+    file.SetMIMEBody(ZVString(test.text));
+    file.AppendSubfile(ReadResponse(kResponse).release());
+    for (const std::string& note : test.notes) {
+      file.AppendSubfile(new ZVFile);
+      file.GetSubfile(file.GetNumberOfSubfiles() - 1)->SetMIMEBody(ZVString(note));
+    }
+    const std::string text = WrittenFile(file);
+
+    ZVFile read;
+    EXPECT_EQ(ParseMultipart(text, read), ZVPS_OK);
+    EXPECT_EQ(TakeWarnings(), Warnings{});
+    EXPECT_EQ(ChildTags(read), ChildTags(file));
+    EXPECT_EQ(Texts(read), Texts(file));
+    EXPECT_EQ(WrittenFile(read), text);
+  }
+}
+
+TEST(Multipart, AFileOfOfxHasNoRoomForText) {
+  const auto response = ReadResponse(kResponse);
+  response->SetMIMEBody("note");
+  const auto multipart = Multipart();
+  multipart->GetSubfile(0)->SetMIMEBody("note");
+  for (const auto& [root, culprit] :
+       {std::pair<ZVFile*, ZVFile*>{response.get(), response.get()}, {multipart.get(), multipart->GetSubfile(0)}}) {
+    ZVBuffer buffer;
+    ZVBuilder builder;
+    EXPECT_EQ(builder.Build(&buffer, root), ZVBS_BADVALUE);
+    EXPECT_EQ(builder.m_errorObject, culprit);
+  }
 }
 
 TEST(Multipart, TheOuterTypeComesFirstAlsoInAnOfxFile) {
@@ -129,6 +195,7 @@ TEST(MimeParser, ReadsPartsInEitherFormAndText) {
       ZVPS_OK);
   ASSERT_EQ(ChildTags(file), (Tags{ZVTAG_OFXFILERS, ZVTAG_OFXFILERQ, ZVTAG_MIME, ZVTAG_MIME}));
   EXPECT_EQ(file.GetBoundary().View(), "XyZ");
+  EXPECT_EQ(file.GetMIMEBody().View(), "epilogue");
   EXPECT_EQ(Written(*file.GetSubfile(0)->GetChild(0)), Written(*ReadResponse(kResponse)->GetResponse(0)));
   EXPECT_EQ(Written(*file.GetSubfile(1)->GetChild(0)), Written(*ReadRequest(kRequest)->GetRequest(0)));
   EXPECT_EQ(file.GetSubfile(1)->GetHeader(ZVHEADERTAG_VERSION)->View(), "202");
@@ -137,6 +204,20 @@ TEST(MimeParser, ReadsPartsInEitherFormAndText) {
   EXPECT_EQ(file.GetSubfile(2)->GetMIMEBody().View(), "GIF:89a\r\n");
   EXPECT_EQ(file.GetSubfile(3)->GetNumberMIMEHeaders(), 0);
   EXPECT_EQ(file.GetSubfile(3)->GetMIMEBody().View(), "no: headers\r\n");
+}
+
+TEST(MimeParser, KeepsTheLastLineEndOfAPartUnlessItsLengthLeavesItOut) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1234", "GIF:89a\r\n"}, {"9", "GIF:89a\r\n"}, {"7", "GIF:89a"}, {"3", "GIF:89a\r\n"}, {"7 bytes", "GIF:89a\r\n"},
+  };
+  for (const auto& [length, body] : cases) {
+    ZVFile file;
+    ASSERT_EQ(ParseMultipart(kOpening + "--XyZ\r\nContent-Type: image/gif\r\nContent-Length: " + length +
+                                 "\r\n\r\nGIF:89a\r\n" + kClosing,
+                             file),
+              ZVPS_OK);
+    EXPECT_EQ(file.GetSubfile(0)->GetMIMEBody().View(), body) << length;
+  }
 }
 
 TEST(MimeParser, AHeaderOfAPartMayHoldAngleBrackets) {
@@ -165,6 +246,7 @@ TEST(MimeParser, ReportsWhatIsAmissInAnyPart) {
     Warnings warnings;
   } cases[] = {
       {kOpening + kClosing, ZVPS_OK, 0, {}},
+      {kOpening + kClosing + Repeated("a", ZVString::kMaxLength + 1), ZVPS_NOTHANDLED, 0, {ZVPW_TOOLONG}},
       {"Content-Length: 1\r\n" + kOpening + note + kClosing, ZVPS_NOTHANDLED, 0, {}},
       {kOpening + note, ZVPS_NOTHANDLED, 1, {}},
       {kOpening + OfxPart(response), ZVPS_NOTHANDLED, 1, {}},

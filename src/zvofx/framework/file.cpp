@@ -171,8 +171,8 @@ ZVBuildStatus ZVFile::Build(ZVBuilder* builder) const {
     status = part ? BuildDelimiter(*builder, "") : ZVBS_NULLOBJECT;
     if (status == ZVBS_OK && (status = part->BuildAsPart(*builder)) != ZVBS_OK) builder->Fail(part);
   }
-  if (status == ZVBS_OK) status = BuildMIMEBody(*builder);
   if (status == ZVBS_OK) status = BuildDelimiter(*builder, "--");
+  if (status == ZVBS_OK) status = BuildMIMEBody(*builder);
   if (status != ZVBS_OK) builder->Fail(this);
   return status;
 }
@@ -208,28 +208,32 @@ ZVBuildStatus ZVFile::BuildAsPart(ZVBuilder& builder) {
   ZVBuildStatus status = BuildHeaders(&builder);
   builder.SetXMLHeader(xml);
   if (status == ZVBS_OK) status = builder.AddBuffer(&content);
+  // The boundary line that follows stands on a line of its own, whose line end a reader takes as part of the content
+  // only where the content length covers it.
+  if (status == ZVBS_OK && !content.View().ends_with('\n')) status = AddLine(builder, "");
   if (status != ZVBS_OK) return status;
   return ContainsDelimiter(output.View().substr(start), m_parent->m_Boundary.View()) ? ZVBS_BADVALUE : ZVBS_OK;
 }
 
+bool ZVFile::IsOFXFile() const { return GetType() == ZVTAG_OFXFILERQ || GetType() == ZVTAG_OFXFILERS; }
+
 bool ZVFile::DescribeContent(std::uint32_t length) {
-  const bool isOFX = GetType() == ZVTAG_OFXFILERQ || GetType() == ZVTAG_OFXFILERS;
   const auto store = [this](ZVString name, std::string_view value) {
     const ZVString text(value);
     return !text.IsEmpty() && HandleHeader(static_cast<ZVHeaderTag>(-1), text, &name) == ZVPS_OK;
   };
   char digits[sizeof "4294967295"];
-  if (!store("content-length", {digits, std::to_chars(digits, digits + sizeof digits, length).ptr})) return false;
-  if (isOFX) return store(kContentType, "application/x-ofx");
+  if (!store(kContentLength, {digits, std::to_chars(digits, digits + sizeof digits, length).ptr})) return false;
+  if (IsOFXFile()) return store(kContentType, "application/x-ofx");
   return m_mimeHeaders.Find(kContentType) || store(kContentType, "text/plain");
 }
 
+/// The text of a part is its content. That of multipart content follows the closing boundary line, where a reader
+/// takes all up to the end. In a request or response it would stand between the header block and OFX, where it is lost.
 ZVBuildStatus ZVFile::BuildMIMEBody(ZVBuilder& builder) const {
   if (m_MIMEBody.IsEmpty()) return ZVBS_OK;
-  if (ContainsDelimiter(m_MIMEBody.View(), m_Boundary.View())) return ZVBS_BADVALUE;
-  // A reader keeps the last line end of a part, so another would make it grow each time that it is passed on.
-  const bool ended = m_parent && m_MIMEBody.View().ends_with('\n');
-  return builder.AddString(m_MIMEBody, ZVBSMO_NONE, ended ? ZVCRLF_NONE : ZVCRLF_NEWLINE);
+  if (IsOFXFile() || ContainsDelimiter(m_MIMEBody.View(), m_Boundary.View())) return ZVBS_BADVALUE;
+  return builder.AddString(m_MIMEBody, ZVBSMO_NONE, IsMIMEContent() ? ZVCRLF_NONE : ZVCRLF_NEWLINE);
 }
 
 // ZVFileOFX.

@@ -10,7 +10,8 @@
 ///
 /// To write multipart content, set the boundary, and name it for the reader in a "content-type" header. Each part is
 /// written in SGML form and checked for required tags, whatever the builder's settings, and gets its own "content-type"
-/// and "content-length". A part that contains the boundary line fails with ZVBS_BADVALUE.
+/// and "content-length". A part that contains the boundary line fails with ZVBS_BADVALUE. The text of multipart content
+/// follows its closing boundary line, and a request or response has no room for one.
 class ZVFile : public ZVDataObj {
   ZV_UNCOPYABLE_AGGREGATE(ZVFile, ZVDataObj, MIME);
 
@@ -43,7 +44,9 @@ class ZVFile : public ZVDataObj {
   /// Without the leading "--". Empty unless the file is multipart.
   const ZVString& GetBoundary() const { return m_Boundary; }
   ZVFlag SetBoundary(const ZVString& boundary) { return zvofx::CopyValue(m_Boundary, boundary); }
-  /// The text of a part that is not OFX. One that was read includes its last line end.
+  /// The text of a part that is not OFX, or what follows the parts of multipart content. The text of a part that was
+  /// read includes its last line end, unless its content length leaves that out. A request or response with a text
+  /// fails to build with ZVBS_BADVALUE.
   const ZVString& GetMIMEBody() const { return m_MIMEBody; }
   ZVFlag SetMIMEBody(const ZVString& body) { return zvofx::CopyValue(m_MIMEBody, body); }
 
@@ -74,6 +77,7 @@ class ZVFile : public ZVDataObj {
 
  private:
   bool IsWithin(const ZVFile& file) const;
+  bool IsOFXFile() const;
   ZVBuildStatus BuildDelimiter(ZVBuilder& builder, const char* suffix) const;
   ZVBuildStatus BuildAsPart(ZVBuilder& builder);
   ZVBuildStatus BuildMIMEBody(ZVBuilder& builder) const;

@@ -33,6 +33,7 @@ using ZVDynamicArrayMIMEHeader = zvofx::TypedArray<ZVMIMEHeader>;
 namespace zvofx {
 
 inline constexpr char kContentType[] = "content-type";
+inline constexpr char kContentLength[] = "content-length";
 
 /// The MIME headers of a file, in the order of their arrival. Names are compared without regard to case.
 class MIMEHeaders {

@@ -3,7 +3,11 @@
 #include <zvofx/core/parser/parse_engine.h>
 #include <zvofx/framework/file.h>
 
+#include <charconv>
+#include <cstdint>
 #include <memory>
+#include <string_view>
+#include <system_error>
 
 using namespace zvofx;
 
@@ -39,11 +43,27 @@ void CheckContentType(const HeaderLine& first, const ZVFile& part) {
   if (type && type->value != first.value) Warn(ZVPW_BADFORMAT, type->value.View(), kContentType, ZVTAG_MIME, &part);
 }
 
+/// The length of a part's text: the line end before its boundary line belongs to it, unless the part's content length
+/// leaves that out.
+std::size_t LengthOfText(std::string_view body, const ZVFile& part) {
+  const ZVString name(kContentLength);
+  const ZVMIMEHeader* header = part.GetMIMEHeader(&name);
+  const std::string_view digits = header ? header->value.View() : std::string_view();
+  std::size_t length = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
+  if (error != std::errc() || end != digits.data() + digits.size() || length >= body.size()) {
+    return body.size();
+  }
+  const std::string_view rest = body.substr(length);
+  return rest == "\n" || rest == "\r\n" ? length : body.size();
+}
+
 ZVParseStatus ReadText(ZVParseEngine& engine, const ZVFile& file, ZVFile& part) {
   ZVString body;
   if (!engine.GetMIMEBody(file.GetBoundary(), body)) return ZVPS_NOTHANDLED;
   const std::size_t last = body.View().find_last_not_of(" \t");
   if (last != kNotFound && !IsWhiteSpace(body.View()[last])) WarnOfStrayBoundary(file);
+  body.Truncate(static_cast<std::uint16_t>(LengthOfText(body.View(), part)));
   return part.SetMIMEBody(body) ? ZVPS_OK : ZVPS_NOOBJECT;
 }
 
@@ -71,7 +91,9 @@ ZVParseStatus ZVMIMEParser::ReadParts(ZVParseEngine& engine, ZVDataObj& root, ZV
   if (found != ZVBND_LAST) return ZVPS_NOTHANDLED;
   std::int32_t rest = engine.GetHeaderPos();
   if (engine.FindMIMEBoundary(boundary, rest) != ZVBND_NOTFOUND) WarnOfStrayBoundary(file);
-  return ZVPS_OK;
+  ZVString epilogue;
+  if (!engine.GetMIMEEpilogue(epilogue)) return ZVPS_NOTHANDLED;
+  return file.SetMIMEBody(epilogue) ? ZVPS_OK : ZVPS_NOOBJECT;
 }
 
 ZVParseStatus ZVMIMEParser::ReadPart(ZVParseEngine& engine, ZVFile& file, ZVFlag checkRequired) {

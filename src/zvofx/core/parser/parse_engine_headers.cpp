@@ -222,3 +222,5 @@ ZVFlag ZVParseEngine::GetMIMEBody(const ZVString& boundary, ZVString& body) {
   }
   return 0;
 }
+
+ZVFlag ZVParseEngine::GetMIMEEpilogue(ZVString& text) { return Deliver(m_all.substr(m_headerPosition), text); }
