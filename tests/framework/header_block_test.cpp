@@ -123,6 +123,24 @@ TEST(HeaderBlock, IsCheckedByAParse) {
   EXPECT_EQ(TakeLog().back(), (Record{ZVPW_BADFORMAT, "JSON", "DATA", ZVTAG_OFXFILERS, &file}));
 }
 
+TEST(HeaderBlock, IsReadAsInstitutionsWriteIt) {
+  const std::string declared = "200 - 102 NONE UTF-8 - - NONE NONE no ";
+  const std::pair<std::string, std::string> cases[] = {
+      {Replaced(kXmlBlock, "NEWFILEUID=\"NONE\"", "NEWFILEUID=\"a>b\""), Replaced(declared, "NONE no", "a>b no")},
+      {Replaced(kXmlBlock, "\"NONE\" NEWFILEUID", "'a\"b>' NEWFILEUID"), Replaced(declared, "NONE NONE", "a\"b> NONE")},
+      {Replaced(kXmlBlock, "\"UTF-8\" standalone=\"no\"", "'UTF-8' standalone='yes' "),
+       Replaced(declared, "no", "yes")},
+  };
+  for (const auto& [block, values] : cases) {
+    SCOPED_TRACE(block);
+    ZVFileRs file;
+    EXPECT_EQ(ParseInto(file, block + "<OFX></OFX>"), ZVPS_OK);
+    EXPECT_EQ(TakeWarnings(), Warnings{});
+    EXPECT_EQ(HeaderValues(file), values);
+    EXPECT_EQ(file.GetNumberOfResponse(), 1);
+  }
+}
+
 TEST(HeaderBlock, EveryRequestFollowsItWhateverTheVersionOfTheFile) {
   ZVFileRq file(0);
   EXPECT_EQ(file.AppendRequest(new ZVRequest), 0);

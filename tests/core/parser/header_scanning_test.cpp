@@ -75,7 +75,8 @@ TEST_F(HeaderScanning, ReadsAttributesOnlyInsideOneInstruction) {
       {"<?OFX A=\" 1&lt;\"\n\tB = \"\" ?>\r\n<?more C=\"3\"?>", "A= 1&lt;;B=;", "<?more C=\"3\"?>"},
       {"\xEF\xBB\xBF<!-- <?a B=\"2\"?> --><?OFX A=\"1\"?><OFX>", "A=1;", "<OFX>"},
       {"<OFX A=\"1\"><?x B=\"2\"?>", "", "<OFX A=\"1\"><?x B=\"2\"?>"},
-      {"<?OFX A='1'?><OFX>\"a\"", "", "<OFX>\"a\""},
+      {"<?OFX A='1'?><OFX>\"a\"", "A=1;", "<OFX>\"a\""},
+      {"<?OFX A=\"a>b\" B='\"?>' ?>\r\n<OFX>", "A=a>b;B=\"?>;", "<OFX>"},
       {"<?OFX A=\"1\" B=\"2 <OFX>\"", "A=1;", "<OFX>\""},
       {"<?", "", ""},
   };

@@ -35,6 +35,18 @@ std::size_t FindIgnoringCase(std::string_view text, std::string_view word) {
   return kNotFound;
 }
 
+/// Where the processing instruction that opens at `open` ends: at a ">" outside its quoted values, or before the next
+/// "<", since no value may hold one.
+std::size_t FindInstructionEnd(std::string_view text, std::size_t open) {
+  std::size_t at = open + 1;
+  while ((at = text.find_first_of("<>\"'", at)) != kNotFound && (text[at] == '"' || text[at] == '\'')) {
+    at = text.find_first_of(text[at] == '"' ? "<\"" : "<'", at + 1);
+    if (at == kNotFound || text[at] == '<') break;
+    ++at;
+  }
+  return std::min(at, text.size());
+}
+
 bool IsOFXHeader(std::string_view name) {
   return zvofx::kWords<ZVHeaderTag>.ValueOf(Trimmed(name)) >= ZVHEADERTAG_OFXHEADER;
 }
@@ -118,7 +130,7 @@ bool ZVParseEngine::EnterInstruction() {
   }
   if (open == kNotFound) return false;
 
-  m_instructionEnd = std::min(m_text.find_first_of("<>", open + 1), m_text.size());
+  m_instructionEnd = FindInstructionEnd(m_text, open);
   while (open < m_instructionEnd && !zvofx::IsWhiteSpace(m_text[open])) ++open;
   SetHeaderPosition(open);
   return true;
@@ -136,8 +148,8 @@ ZVFlag ZVParseEngine::GetXMLHeader(ZVHeaderTag& tag, ZVString& value, ZVString* 
   const std::string_view instruction = m_text.substr(0, m_instructionEnd);
   const std::size_t start = m_headerPosition;
   const std::size_t equals = instruction.find('=', start);
-  const std::size_t open = instruction.find('"', equals);
-  const std::size_t close = open == kNotFound ? kNotFound : instruction.find('"', open + 1);
+  const std::size_t open = instruction.find_first_of("\"'", equals);
+  const std::size_t close = open == kNotFound ? kNotFound : instruction.find(instruction[open], open + 1);
   if (close == kNotFound) {
     LeaveInstruction();
     return 0;
