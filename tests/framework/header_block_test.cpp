@@ -124,12 +124,20 @@ TEST(HeaderBlock, IsCheckedByAParse) {
 }
 
 TEST(HeaderBlock, IsReadAsInstitutionsWriteIt) {
+  const std::string mark = "\xEF\xBB\xBF";
   const std::string declared = "200 - 102 NONE UTF-8 - - NONE NONE no ";
   const std::pair<std::string, std::string> cases[] = {
+      {mark + kSgmlBlock, "100 OFXSGML 102 NONE USASCII 1252 NONE NONE NONE - "},
+      {"Content-Type: application/x-ofx\r\n\r\n" + mark + kSgmlBlock,
+       "100 OFXSGML 102 NONE USASCII 1252 NONE NONE NONE - "},
+      {mark + kXmlBlock, declared},
+      {Replaced(kXmlBlock, "UTF-8", "US-ASCII"), Replaced(declared, "UTF-8", "USASCII")},
+      {Replaced(kXmlBlock, "UTF-8", "us-ascii"), Replaced(declared, "UTF-8", "USASCII")},
+      {Replaced(kXmlBlock, "UTF-8", "csUTF8"), declared},
+      {Replaced(kXmlBlock, "\"UTF-8\" standalone=\"no\"", "'US-ASCII' standalone='yes' "),
+       Replaced(Replaced(declared, "UTF-8", "USASCII"), "no", "yes")},
       {Replaced(kXmlBlock, "NEWFILEUID=\"NONE\"", "NEWFILEUID=\"a>b\""), Replaced(declared, "NONE no", "a>b no")},
       {Replaced(kXmlBlock, "\"NONE\" NEWFILEUID", "'a\"b>' NEWFILEUID"), Replaced(declared, "NONE NONE", "a\"b> NONE")},
-      {Replaced(kXmlBlock, "\"UTF-8\" standalone=\"no\"", "'UTF-8' standalone='yes' "),
-       Replaced(declared, "no", "yes")},
   };
   for (const auto& [block, values] : cases) {
     SCOPED_TRACE(block);

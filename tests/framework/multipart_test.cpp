@@ -246,6 +246,7 @@ TEST(MimeParser, ReportsWhatIsAmissInAnyPart) {
     Warnings warnings;
   } cases[] = {
       {kOpening + kClosing, ZVPS_OK, 0, {}},
+      {"\xEF\xBB\xBF" + kOpening + OfxPart("\xEF\xBB\xBF" + response) + kClosing, ZVPS_OK, 1, {}},
       {kOpening + kClosing + Repeated("a", ZVString::kMaxLength + 1), ZVPS_NOTHANDLED, 0, {ZVPW_TOOLONG}},
       {"Content-Length: 1\r\n" + kOpening + note + kClosing, ZVPS_NOTHANDLED, 0, {}},
       {kOpening + note, ZVPS_NOTHANDLED, 1, {}},

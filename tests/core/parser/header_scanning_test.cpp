@@ -49,6 +49,7 @@ TEST_F(HeaderScanning, ReadsLinesUpToABlankLineOrTheBody) {
       {"A:1\r\rbody", "A=1;", "body"},
       {" A b :  1: &amp;  \n<OFX><T>1:2\n", "A b=1: &amp;;", "<OFX><T>1:2\n"},
       {"HTTP/1.1 200 OK\nA:1\nB:2", "A=1;", "B:2"},
+      {"\xEF\xBB\xBFN:1\nA:2\n", "N=1;A=2;", ""},
       {"A:1<OFX>\n", "", "A:1<OFX>\n"},
       {"no colon\n<OFX>", "", "no colon\n<OFX>"},
       {"<!x:y>A:1 <!-- a\n> B:b -->C:3<!z>\n", "A=1;C=3;", ""},

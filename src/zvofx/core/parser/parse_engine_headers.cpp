@@ -8,6 +8,7 @@
 #include <zvofx/framework/data_object.h>
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace {
@@ -17,6 +18,15 @@ using zvofx::kNotFound;
 constexpr auto kUnknownHeader = static_cast<ZVHeaderTag>(-1);
 constexpr std::size_t kMaxBoundaryLength = 71;
 constexpr std::string_view kDashes = "--";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// The other registered names of the character sets that the header words call USASCII and UTF-8, indexed by value:
+/// an XML declaration may use any of them.
+constexpr std::string_view kUSASCIINames[] = {
+    "US-ASCII", "ANSI_X3.4-1968", "ANSI_X3.4-1986", "ISO_646.irv:1991", "ISO646-US", "iso-ir-6",
+    "us",       "IBM367",         "cp367",          "csASCII"};
+constexpr std::string_view kUTF8Names[] = {"csUTF8"};
+constexpr std::span<const std::string_view> kEncodingNames[] = {kUSASCIINames, kUTF8Names};
 
 std::string_view Between(std::string_view text, std::size_t start, std::size_t end) {
   return text.substr(start, end - start);
@@ -33,6 +43,15 @@ std::size_t FindIgnoringCase(std::string_view text, std::string_view word) {
     if (zvofx::EqualsIgnoringCase(text.substr(at, word.size()), word)) return at;
   }
   return kNotFound;
+}
+
+/// The header word for an encoding that an XML declaration names otherwise; empty for any other name.
+std::string_view EncodingWord(std::string_view name) {
+  for (std::int32_t encoding = ZVOFXENCODING_USASCII; encoding <= ZVOFXENCODING_UTF_8; ++encoding) {
+    const auto isName = [name](std::string_view other) { return zvofx::EqualsIgnoringCase(name, other); };
+    if (std::ranges::any_of(kEncodingNames[encoding], isName)) return zvofx::kWords<ZVOFXEncoding>.WordOf(encoding);
+  }
+  return {};
 }
 
 /// Where the processing instruction that opens at `open` ends: at a ">" outside its quoted values, or before the next
@@ -86,7 +105,10 @@ std::size_t ZVParseEngine::FindDeclarationEnd(std::size_t open) {
 ZVFlag ZVParseEngine::GetHeader(ZVHeaderTag& tag, ZVString& value, ZVString* name) {
   if (name) name->Assign({});
   while (!m_failed) {
-    const std::size_t start = m_headerPosition;
+    // A text may open with a byte-order mark, and so may one that follows the header lines of a MIME part.
+    const std::size_t start = m_text.substr(m_headerPosition).starts_with(kByteOrderMark)
+                                  ? m_headerPosition + kByteOrderMark.size()
+                                  : m_headerPosition;
     const std::size_t lineEnd =
         std::min(m_searches.lineFeed.In(m_text, start), m_searches.carriageReturn.In(m_text, start));
     if (lineEnd == kNotFound) return 0;
@@ -167,6 +189,8 @@ ZVFlag ZVParseEngine::SkipXMLversion(ZVDataObj* root, ZVHeaderTag& tag, ZVString
   if (tag == ZVHEADERTAG_VERSION) {
     while (GetXMLHeader(tag, value, name)) {
       if (!root || (tag != ZVHEADERTAG_ENCODING && tag != ZVHEADERTAG_STANDALONE)) continue;
+      const std::string_view word = tag == ZVHEADERTAG_ENCODING ? EncodingWord(value.View()) : std::string_view();
+      if (!word.empty()) value.Assign(word);
       root->HandleHeader(tag, value, name);
       met = true;
     }
