@@ -7,6 +7,7 @@
 #include <zvofx/framework/status.h>
 #include <zvofx/msgsets/banking/mail.h>
 #include <zvofx/msgsets/billpay/payment.h>
+#include <zvofx/msgsets/signon/description.h>
 #include <zvofx/msgsets/tax/form_1099.h>
 #include <zvofx/msgsets/tax/form_w2.h>
 
@@ -64,6 +65,8 @@ ZV_TAKES(ByText, ZVEveryType, object.SetName(value), object.AppendCountry(value)
 // Accessors that a class writes by hand.
 ZV_TAKES(ByCustomLanguage, ZVVelkCustInfo, object.SetLanguage(value));
 ZV_TAKES(ByCustomFlag, ZVMail, object.SetUseHTML(value));
+ZV_TAKES(ByCustomWord, ZVVelkCustInfo, object.SetVelkCustType(value));
+ZV_TAKES(ByLanguageList, ZVMessageSetCore, object.AppendLanguage(value));
 #undef ZV_TAKES
 
 template <template <class> class Takes, class... Values>
@@ -96,8 +99,11 @@ static_assert(kTakesNone<ByNumber, ZVPrecisionInteger, ZVPercent, ZVDateTime, ZV
 static_assert(kTakesAll<ByCustomFlag, int, bool, ZVString, const char*>);
 static_assert(kTakesNone<ByCustomFlag, ZVPrecisionInteger, ZVDateTime, ZVTime, ZVLanguage>);
 
-static_assert(kTakesAll<ByWord, ZVString, const char*>);
+static_assert(kTakesAll<ByWord, ZVString, const char*> && kTakesAll<ByCustomWord, ZVVelkCustType, ZVString>);
 static_assert(kTakesNone<ByWord, ZVPrecisionInteger, ZVDateTime, ZVTime, ZVLanguage>);
+static_assert(kTakesNone<ByCustomWord, ZVPrecisionInteger, ZVDateTime, ZVTime, ZVLanguage>);
+static_assert(kTakesAll<ByLanguageList, ZVLanguage*, ZVString, const char*>);
+static_assert(kTakesNone<ByLanguageList, ZVLanguage, ZVPrecisionInteger, ZVDateTime, ZVTime>);
 
 static_assert(kTakesAll<ByText, ZVString, ZVString3, ZVUserPassword, ZVDateTime, ZVTime, const char*>);
 static_assert(kTakesNone<ByText, ZVPrecisionInteger, ZVLanguage>);
