@@ -5,6 +5,7 @@
 #include <support/log.h>
 #include <support/text_buffer.h>
 #include <support/wire.h>
+#include <zvofx/core/containers/buffer.h>
 #include <zvofx/core/dictionary/dictionary.h>
 #include <zvofx/core/parser/parser.h>
 #include <zvofx/msgsets/banking/statement.h>
@@ -85,7 +86,10 @@ TEST(Ofx, RefusesASecondMessageSetWithOneTag) {
   EXPECT_EQ(Written(request), set);
 
   request.AppendMessageSet(Typed<ZVMessageSetRq>(ZVTAG_BANKMSGSRQV1));
-  EXPECT_EQ(Written(request), "failed: 7");
+  ZVBuffer buffer;
+  ZVBuilder builder;
+  EXPECT_EQ(builder.Build(&buffer, &request), ZVBS_DUPLICATE);
+  EXPECT_EQ(builder.m_errorObject, &request);
 }
 
 TEST(Ofx, LogsTextInThePlaceOfAMessageSetOrWrapper) {

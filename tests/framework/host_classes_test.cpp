@@ -5,6 +5,8 @@
 #include <zvofx/msgsets/banking/statement.h>
 
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace zvofx::test {
 namespace {
@@ -103,6 +105,24 @@ TEST(HostClasses, AnAggregateWrittenByHandHasMarksAndChecks) {
   object.SetMsgSetVersion(2);
   EXPECT_EQ(MissingTags(object), Tags{ZVTAG_NAME});
   EXPECT_FALSE(object.IsTagRequired(ZVTAG_SIC));
+}
+
+TEST(HostClasses, SeeTheVersionAndTheFactoryThatTheBaseKeeps) {
+  using Factory = std::pair<ZVDataObjFactory*, std::uint16_t>;
+  struct HostObject : ZVDataObj {
+    static std::string_view Version() { return m_verZVSDK; }
+    static Factory Installed() { return {m_factoryObj, m_factoryAllocated}; }
+  };
+  EXPECT_EQ(HostObject::Version(), "2.4.0.2");
+  EXPECT_EQ(HostObject::Version(), ZVDataObj::GetZVSDKVersion());
+  ZVDataObjFactory* const builtIn = ZVDataObj::GetFactory();
+  EXPECT_EQ(HostObject::Installed(), (Factory{builtIn, 1}));
+  {
+    const ScopedFactory factory;
+    EXPECT_EQ(HostObject::Installed(), (Factory{ZVDataObj::GetFactory(), 0}));
+    EXPECT_NE(ZVDataObj::GetFactory(), builtIn);
+  }
+  EXPECT_EQ(HostObject::Installed(), (Factory{builtIn, 1}));
 }
 
 TEST(HostClasses, TheVersionOfATagIsItsLastDigit) {

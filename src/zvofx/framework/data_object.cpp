@@ -3,7 +3,6 @@
 #include <zvofx/core/builder/builder.h>
 #include <zvofx/core/dictionary/dictionary.h>
 #include <zvofx/core/parser/parser.h>
-#include <zvofx/core/runtime/version.h>
 #include <zvofx/framework/schema.h>
 #include <zvofx/framework/storage.h>
 
@@ -167,7 +166,7 @@ constinit const Schema ZVDataObj::kSchema{
 
 const Schema& ZVDataObj::GetSchema() const { return kSchema; }
 
-const char* ZVDataObj::GetZVSDKVersion() { return VelkHXGetVersion(); }
+const char* ZVDataObj::GetZVSDKVersion() { return m_verZVSDK; }
 
 // Identity.
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <zvofx/core/dictionary/tag_id.h>
+#include <zvofx/core/runtime/version.h>
 #include <zvofx/core/status.h>
 #include <zvofx/core/types.h>
 
@@ -160,6 +161,15 @@ class ZVDataObj {
   static ZVFlag SetFactory(ZVDataObjFactory* factory);
   static const char* GetZVSDKVersion();
 
+ protected:
+  /// The text that GetZVSDKVersion answers.
+  static constexpr const char* m_verZVSDK = VelkHXGetVersion();
+  /// The factory that GetFactory answers, and 1 while that is the library's own one, which is built in and never
+  /// deleted. Only SetFactory changes them.
+  static ZVDataObjFactory* m_factoryObj;
+  static std::uint16_t m_factoryAllocated;
+
+ public:
   /// The description of the nearest class that has field lines.
   virtual const zvofx::Schema& GetSchema() const;
   static const zvofx::Schema kSchema;

@@ -15,14 +15,17 @@ union DefaultFactory {
 };
 
 constinit DefaultFactory defaultFactory;
-constinit ZVDataObjFactory* installedFactory = nullptr;
 
 }  // namespace
 
-ZVDataObjFactory* ZVDataObj::GetFactory() { return installedFactory ? installedFactory : &defaultFactory.factory; }
+constinit ZVDataObjFactory* ZVDataObj::m_factoryObj = &defaultFactory.factory;
+constinit std::uint16_t ZVDataObj::m_factoryAllocated = 1;
+
+ZVDataObjFactory* ZVDataObj::GetFactory() { return m_factoryObj ? m_factoryObj : &defaultFactory.factory; }
 
 ZVFlag ZVDataObj::SetFactory(ZVDataObjFactory* factory) {
-  installedFactory = factory;
+  m_factoryObj = factory ? factory : &defaultFactory.factory;
+  m_factoryAllocated = m_factoryObj == &defaultFactory.factory;
   return 1;
 }
 

@@ -14,8 +14,13 @@
 // A tag is written as its name, with "_" for ".". A line with the stem `Memo` declares the protected member `m_Memo`
 // and virtual accessors such as SetMemo and GetMemo. What follows any line is public.
 //
-// A setter answers 1; or 0 when it refused a text or ran out of memory, or when the tag is not valid for the object's
-// version, in which case the value is stored but never written; or 3 when it was given empty text for a text element.
+// A setter answers 1; or 0 when it refused a text, a whole number that its type cannot hold, or ran out of memory, or
+// when the tag is not valid for the object's version, in which case the value is stored but never written; or 3 when it
+// was given empty text for a text element.
+//
+// A value of the library's own types reaches the setter of its type, also from a derived class, and is judged when it
+// is written. One that the element's type neither is nor converts from is refused when the call is compiled, rather
+// than read from its text.
 
 /// Starts a class whose objects have the given tag (NONE: that of the base, if any). Copy construction and assignment
 /// make a deep copy.
@@ -54,11 +59,12 @@
 /// A yes/no element.
 #define ZV_FLAG(TAG, Stem, ...) ZV_DETAIL_ELEMENT(ZVTAG_##TAG, #TAG, Stem, zvofx::YesNo, __VA_ARGS__)
 
-/// An element whose text setter and getter the class writes by hand.
-#define ZV_CUSTOM_ELEMENT(TAG, Stem, Type, ...)             \
-  ZV_DETAIL_MEMBER(zvofx::Stored<Type>, Stem);              \
-  ZV_DETAIL_LINE(draft.template Value<&ZVSelf::m_##Stem>(); \
-                 ZV_DETAIL_ELEMENT_ROW(ZVTAG_##TAG, #TAG, Stem, Type, __VA_ARGS__))
+/// An element whose setters and getter the class writes by hand. The line adds the setter for literals.
+#define ZV_CUSTOM_ELEMENT(TAG, Stem, Type, ...)                                      \
+  ZV_DETAIL_MEMBER(zvofx::Stored<Type>, Stem);                                       \
+  ZV_DETAIL_LINE(draft.template Value<&ZVSelf::m_##Stem>();                          \
+                 ZV_DETAIL_ELEMENT_ROW(ZVTAG_##TAG, #TAG, Stem, Type, __VA_ARGS__)); \
+  ZV_DETAIL_LITERAL_SETTERS(ZVTAG_##TAG, Stem, Type)
 
 /// A member that is copied with the object, and has neither a tag nor accessors.
 #define ZV_MEMBER(Stem, Type)   \
@@ -91,6 +97,8 @@
   }                                                                                                        \
   virtual ZVFlag Append##Stem(Type value) { return Set##Stem(m_##Stem.Entries(), value); }                 \
   virtual ZVFlag Append##Stem(const ZVString& text) { return Set##Stem(m_##Stem.Entries(), text); }        \
+  ZVFlag Set##Stem(std::uint16_t, const zvofx::ForeignValueFor<Type> auto&) = delete;                      \
+  ZVFlag Append##Stem(const zvofx::ForeignValueFor<Type> auto&) = delete;                                  \
   virtual Type Get##Stem(std::uint16_t index) const {                                                      \
     return static_cast<Type>(zvofx::GetWordAt(m_##Stem, index, zvofx::kWords<Type>));                      \
   }                                                                                                        \
@@ -278,9 +286,16 @@ class Draft;
     using namespace zvofx::option;                                                                               \
     return zvofx::StoreConverted<Type>(*this, tag, m_##Stem, text, ZV_DETAIL_OPTIONS(__VA_ARGS__));              \
   }                                                                                                              \
-  ZVFlag Set##Stem(zvofx::LiteralFor<Type> auto literal) { return Set##Stem(zvofx::FromLiteral(literal)); }      \
+  ZV_DETAIL_LITERAL_SETTERS(tag, Stem, Type);                                                                    \
   virtual zvofx::Returned<Type> Get##Stem() const { return m_##Stem; }                                           \
   ZV_DETAIL_LINE(draft.template Value<&ZVSelf::m_##Stem>(); ZV_DETAIL_ELEMENT_ROW(tag, name, Stem, Type, __VA_ARGS__))
+
+/// A literal goes to the setter that it looks like, and a value of the library to the setter of its type or none.
+#define ZV_DETAIL_LITERAL_SETTERS(tag, Stem, Type)                                                            \
+  ZVFlag Set##Stem(zvofx::LiteralFor<Type> auto literal) {                                                    \
+    return zvofx::Fits<Type>(*this, tag, literal) ? Set##Stem(zvofx::FromLiteral<Type>(literal)) : ZVFlag{0}; \
+  }                                                                                                           \
+  ZVFlag Set##Stem(const zvofx::ForeignValueFor<Type> auto&) = delete
 
 #define ZV_DETAIL_VALUE_LIST(tag, name, Stem, Array, ...)                                            \
   ZV_DETAIL_MEMBER(Array, Stem);                                                                     \

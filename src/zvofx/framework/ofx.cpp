@@ -27,7 +27,10 @@ ZVBuildStatus ZVOFXBase::Build(ZVBuilder* builder) const {
   for (const ZVTagID tag : WrittenMessageSets(GetSide())) {
     const std::uint16_t count = sets.GetNumWithTag(tag);
     if (count == 0) continue;
-    if (count > 1) return ZVBS_DUPLICATE;
+    if (count > 1) {
+      if (builder) builder->Fail(this);
+      return ZVBS_DUPLICATE;
+    }
     if (const ZVBuildStatus status = BuildGroup(*this, sets, tag, builder)) return status;
   }
   return ZVBS_OK;

@@ -160,6 +160,8 @@ ZV_CONVERTIBLE(ZVTime);
 ZV_CONVERTIBLE(ZVPrecisionInteger);
 ZV_CONVERTIBLE(ZVPosPrecisionInteger);
 ZV_CONVERTIBLE(ZVPercent);
+ZV_CONVERTIBLE(ZVWideInteger);
+ZV_CONVERTIBLE(ZVCommaSepPrecisionInteger);
 
 bool ConvertWord(const ZVDataObj& owner, ZVTagID tag, const Words& words, const ZVString& text, std::int32_t& value) {
   if (words.Read(text.View(), value)) return true;

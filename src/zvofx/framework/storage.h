@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 // What the accessors of a field line do. An accessor that a class writes by hand uses the same functions.
 
@@ -37,12 +38,56 @@ template <class T>
 using Passed =
     std::conditional_t<std::is_convertible_v<T*, ZVPrecisionInteger*>, const ZVPrecisionInteger&, Returned<T>>;
 
-/// A C text, or a whole number for an amount: both convert to the argument of either setter of an element.
+/// A value of the library: an amount, a text, a date or time, a language, or a value of a class derived from one. It
+/// reaches the setter of its own type, or none, but never goes through its text: that would be read by the rules of
+/// another type.
+template <class Argument>
+concept LibraryValue = std::is_base_of_v<ZVPrecisionInteger, Argument> || std::is_base_of_v<ZVString, Argument> ||
+    std::is_base_of_v<ZVDateTimeBase, Argument> || std::is_base_of_v<ZVLanguage, Argument>;
+
+/// A whole number whose value an element of type T keeps as it is.
 template <class Argument, class T>
-concept LiteralFor = std::is_convertible_v<Argument, const char*> ||
-    (WholeNumber<Argument>&& std::is_convertible_v<T*, ZVPrecisionInteger*>);
-inline ZVString FromLiteral(const char* text) { return text; }
-ZVPrecisionInteger FromLiteral(WholeNumber auto number) { return number; }
+concept NumberFor = WholeNumber<Argument> &&
+    (std::is_convertible_v<T*, ZVPrecisionInteger*> || std::is_integral_v<Stored<T>>);
+
+/// A C text, or a whole number for an amount or a number: what converts to the argument of both setters of an element,
+/// and is no value of the library.
+template <class Argument, class T>
+concept LiteralFor =
+    !LibraryValue<Argument> && (std::is_convertible_v<Argument, const char*> || NumberFor<Argument, T>);
+
+/// A value of the library, other than a text, that the typed setter of an element of type T cannot take. A text
+/// element takes the text of any value.
+template <class Argument, class T>
+concept ForeignValueFor = LibraryValue<Argument> && !std::is_base_of_v<ZVString, Argument> &&
+                          !std::is_base_of_v<ZVString, Stored<T>> && !std::is_convertible_v<const Argument&, Passed<T>>;
+
+/// The argument that a literal gives the setters of an element of type T.
+template <class T, class Literal>
+auto FromLiteral(Literal literal) {
+  if constexpr (!NumberFor<Literal, T>) {
+    return ZVString(static_cast<const char*>(literal));
+  } else if constexpr (std::is_integral_v<Stored<T>>) {
+    return static_cast<Stored<T>>(literal);
+  } else {
+    return ZVPrecisionInteger(literal);
+  }
+}
+
+/// Whether an element of type T can take the literal. A number that its type cannot hold is logged as out of range.
+template <class T, class Literal>
+bool Fits(const ZVDataObj& owner, ZVTagID tag, Literal literal) {
+  if constexpr (NumberFor<Literal, T> && std::is_integral_v<Stored<T>>) {
+    if (std::in_range<Stored<T>>(literal)) return true;
+    if constexpr (std::is_signed_v<Literal>) {
+      WarnAboutNumber(ZVPW_OUTOFRANGE, static_cast<std::int64_t>(literal), tag, &owner);
+    } else {
+      WarnAboutNumber(ZVPW_OUTOFRANGE, static_cast<std::uint64_t>(literal), tag, &owner);
+    }
+    return false;
+  }
+  return true;
+}
 
 ZVFlag StoreText(ZVDataObj& owner, ZVTagID tag, ZVString& member, const ZVString& text, Options options = 0);
 

@@ -73,14 +73,14 @@ TEST_F(WordConversion, SomeHeadersAcceptXmlAndKeepTheirValue) {
   EXPECT_EQ(TakeLog(), (Records{{ZVPW_BADFORMAT, "xml"}, {ZVPW_BADFORMAT, "XML"}}));
 }
 
+/// A warning names the value, not the text that the caller's string held before.
 template <class E>
 void ExpectNoWord(ZVFlag (*toString)(E, ZVString&), int firstWithoutWord, bool warns) {
-  const Records expected = warns ? Records{{ZVPW_BADFORMAT, "before"}} : Records{};
   for (const int value : {firstWithoutWord, -1, 65536}) {
     ZVString text("before");
     EXPECT_EQ(toString(static_cast<E>(value), text), 0);
     EXPECT_EQ(text.View(), warns ? "" : "before");
-    EXPECT_EQ(TakeLog(), expected);
+    EXPECT_EQ(TakeLog(), (warns ? Records{{ZVPW_BADFORMAT, std::to_string(value)}} : Records{}));
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(WordConversion, HostsTableIsUsedOnlyBetweenItsBounds) {
   EXPECT_EQ(ZVDataConversion::EnumToString(2, text, 1, 2, table), 1);
   EXPECT_EQ(ZVDataConversion::EnumToString(3, text, 1, 2, table), 0);
   EXPECT_EQ(ZVDataConversion::EnumToString(0, text, 1, 2, table), 0);
-  EXPECT_EQ(TakeLog(), (Records{{ZVPW_BADFORMAT, "TWO"}, {ZVPW_BADFORMAT, ""}}));
+  EXPECT_EQ(TakeLog(), (Records{{ZVPW_BADFORMAT, "3"}, {ZVPW_BADFORMAT, "0"}}));
 }
 
 }  // namespace

@@ -66,9 +66,7 @@ ZVFlag ZVDataConversion::StringToEnum(const ZVString& text, std::uint16_t& value
 ZVFlag ZVDataConversion::EnumToString(std::uint16_t value, ZVString& text, std::uint16_t first, std::uint16_t last,
                                       const char* const table[]) {
   if (value >= first && value <= last) return text.Assign(table[value]);
-  zvofx::Warn(ZVPW_BADFORMAT, text.View());
-  text.Assign({});
-  return 0;
+  return zvofx::RefuseWordless(value, text);
 }
 
 ZVFlag ZVDataConversion::StringToBoolean(const ZVString& text, ZVFlag& value) {

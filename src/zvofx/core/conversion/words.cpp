@@ -25,10 +25,12 @@ bool Words::Read(std::string_view text, std::int32_t& value) const {
 bool Words::Write(std::int32_t value, ZVString& text) const {
   const std::string_view word = WordOf(value);
   if (!word.empty()) return text.Assign(word);
-  if (warnsWhenWriting) {
-    Warn(ZVPW_BADFORMAT, text.View());
-    text.Assign({});
-  }
+  return warnsWhenWriting && RefuseWordless(value, text);
+}
+
+bool RefuseWordless(std::int64_t value, ZVString& text) {
+  WarnAboutNumber(ZVPW_BADFORMAT, value);
+  text.Assign({});
   return false;
 }
 

@@ -48,6 +48,10 @@ struct Words {
   bool Write(std::int32_t value, ZVString& text) const;
 };
 
+/// What a conversion to a word does with a value that has none, if it warns: logs ZVPW_BADFORMAT with the value,
+/// empties the text and answers false.
+bool RefuseWordless(std::int64_t value, ZVString& text);
+
 /// The words of the enumeration E; there are none for any other type.
 template <class E>
 inline constexpr Words kWords{};

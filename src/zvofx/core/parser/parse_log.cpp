@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -26,6 +27,12 @@ bool Unname(ZVParseException* record, const ZVDataObj* object) {
   if (!record || record->object != object) return false;
   record->object = nullptr;
   return true;
+}
+
+template <class Number>
+void WarnAboutNumberOf(ZVParseWarning warning, Number number, ZVTagID tag, const ZVDataObj* object) {
+  char text[sizeof "-9223372036854775808"];
+  zvofx::Warn(warning, {text, std::to_chars(text, text + sizeof text, number).ptr}, {}, tag, object);
 }
 
 // A host that judges a parse by its records must learn that some are missing.
@@ -62,6 +69,14 @@ void Warn(ZVParseWarning warning, std::string_view text, std::string_view contex
     log->Log(warning, text.substr(0, ZVString::kMaxLength), context.substr(0, ZVString::kMaxLength),
              static_cast<std::uint16_t>(tag), object);
   }
+}
+
+void WarnAboutNumber(ZVParseWarning warning, std::int64_t number, ZVTagID tag, const ZVDataObj* object) {
+  WarnAboutNumberOf(warning, number, tag, object);
+}
+
+void WarnAboutNumber(ZVParseWarning warning, std::uint64_t number, ZVTagID tag, const ZVDataObj* object) {
+  WarnAboutNumberOf(warning, number, tag, object);
 }
 
 void ForgetObject(const ZVDataObj* root) {

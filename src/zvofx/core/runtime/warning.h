@@ -40,5 +40,10 @@ constexpr std::string_view LoggableText(ZVTagID tag, std::string_view text) {
 /// gets the one that is being filled.
 void Warn(ZVParseWarning warning, std::string_view text = {}, std::string_view context = {}, ZVTagID tag = ZVTAG_NONE,
           const ZVDataObj* object = nullptr);
+/// Warn, with the decimal text of a number as the record's text.
+void WarnAboutNumber(ZVParseWarning warning, std::int64_t number, ZVTagID tag = ZVTAG_NONE,
+                     const ZVDataObj* object = nullptr);
+void WarnAboutNumber(ZVParseWarning warning, std::uint64_t number, ZVTagID tag = ZVTAG_NONE,
+                     const ZVDataObj* object = nullptr);
 
 }  // namespace zvofx

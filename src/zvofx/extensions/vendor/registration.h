@@ -31,6 +31,7 @@ class ZVVelkCustInfo : public ZVDataObj {
 
   ZVFlag SetVelkCustType(ZVVelkCustType type) { return SetVelkCustTypeEnum(type); }
   ZVFlag SetVelkCustType(const ZVString& word) { return SetVelkCustTypeEnum(word); }
+  ZVFlag SetVelkCustType(const zvofx::ForeignValueFor<ZVVelkCustType> auto&) = delete;
   /// The word for the customer type. A value without one is logged, and gives an empty text.
   ZVString GetVelkCustType() const;
 

@@ -30,6 +30,7 @@ class ZVMessageSetCore : public ZVDataObj {
   virtual ZVFlag AppendLanguage(ZVLanguage* language) { return SetLanguage(m_Language.Entries(), language); }
   /// Appends nothing for an empty text, and answers 3.
   ZVFlag AppendLanguage(const ZVString& text);
+  ZVFlag AppendLanguage(const zvofx::ForeignValueFor<ZVLanguage> auto&) = delete;
   /// Null past the end, and for an empty place.
   virtual ZVLanguage* GetLanguage(std::uint16_t index) const { return m_Language.Get(index); }
 };
