@@ -1,9 +1,11 @@
 // The readers of amounts, dates and times, given the input both as a text and as a binary record.
 
 #include <zvofx/core/parser/parse_log.h>
+#include <zvofx/core/values/ascii.h>
 #include <zvofx/core/values/date_time.h>
 #include <zvofx/core/values/precision_integer.h>
 
+#include <algorithm>
 #include <string>
 
 #include "require.h"
@@ -34,6 +36,14 @@ std::string TextOf(const ZVPrecisionInteger& amount) { return static_cast<const 
 void CheckAmount(const ZVPrecisionInteger& amount) {
   const auto stored = Imported<ZVPrecisionInteger>(RecordOf(amount), amount.m_binaryLen);
   Require(TextOf(stored) == TextOf(amount) && stored.IsValid() == amount.IsValid(), "an amount's record reads back");
+  // What the builder writes.
+  const std::string text = TextOf(amount);
+  if (amount.IsValid() &&
+      static_cast<std::size_t>(std::ranges::count_if(text, zvofx::IsDigit)) <= ZVPrecisionInteger::kMaxDigitsRead) {
+    ZVPrecisionInteger again;
+    Require(again.ConvertStringToZVPrecisionInteger(text.c_str()) && again == amount, "an amount's text reads back",
+            text);
+  }
   amount.GetDouble();
   amount.FitInADouble();
   ZVDateTime(amount).GetGMT();

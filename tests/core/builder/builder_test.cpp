@@ -79,6 +79,7 @@ TEST(BuilderElements, EveryKindIsOneLineInBothForms) {
       {CALL(AddTagZVUShort(tag, 12345, '0', 2)), "12345"},
       {CALL(AddTagZVUShort(tag, 7, 'n', 40)), Repeat("n", 39) + "7"},
       {CALL(AddTagZVAmount(tag, ZVPrecisionInteger("-12.50"))), "-12.5"},
+      {CALL(AddTagZVAmount(tag, ZVPrecisionInteger(-1, 28))), "-.0000000000000000000000000001"},
       {CALL(AddTagZVQuantity(tag, ZVPrecisionInteger("3"))), "3"},
       {CALL(AddTagZVUnitPrice(tag, ZVPosPrecisionInteger("1.125"))), "1.125"},
       {CALL(AddTagZVRate(tag, ZVPercent("99.9"))), "99.9"},
@@ -100,6 +101,8 @@ TEST(BuilderElements, EveryKindIsOneLineInBothForms) {
 TEST(BuilderElements, RefusedValueLeavesAtMostItsStartTag) {
   ZVDateTime markupInZone(2024, 2, 29, 1, 2, 3, 4);
   markupInZone.SetTimeZone("<A>", 1);
+  // More digits than a reader takes back.
+  const ZVPrecisionInteger manyPlaces(1, 29), largest = (ZVPrecisionInteger(UINT64_MAX) << 32) + UINT32_MAX;
   const Result empty{ZVBS_EMPTYSTRING, ""}, afterTag{ZVBS_BADVALUE, "<MEMO>"}, beforeTag{ZVBS_BADVALUE, ""};
 
   constexpr ZVTagID tag = ZVTAG_MEMO;
@@ -115,6 +118,9 @@ TEST(BuilderElements, RefusedValueLeavesAtMostItsStartTag) {
       {CALL(AddTagZVUnitPrice(tag, ZVPosPrecisionInteger("-1"))), afterTag},
       {CALL(AddTagZVDateTime(tag, ZVDateTime(2023, 2, 29))), afterTag},
       {CALL(AddTagZVDateTime(tag, markupInZone)), afterTag},
+      {CALL(AddTagZVAmount(tag, manyPlaces)), afterTag},
+      {CALL(AddTagZVQuantity(tag, largest)), afterTag},
+      {CALL(AddAmount(manyPlaces)), beforeTag},
       {CALL(AddTagZVTime(tag, ZVTime(0, 0, 0, 25, 0, 0))), afterTag},
       {CALL(AddElement(tag, ZVBankTxType{17})), afterTag},
       {CALL(AddElement(tag, ZVSubAcct{-1})), afterTag},
