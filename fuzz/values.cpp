@@ -75,7 +75,7 @@ void CheckDate(const ZVDateTime& date) {
   Require(again.ConvertStringToZVDateTime(text) && again == date, "a date's text reads back", text.View());
 }
 
-void CheckTime(const ZVTime& time) {
+void CheckTime(const ZVDateTimeBase& time) {
   ZVString text, textAgain;
   if (!time.GetTimeString(text)) return;
   ZVTime again;
@@ -100,6 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ZVDateTime date; date.ConvertStringToZVDateTime(text)) CheckDate(date);
   if (ZVRecurringDate date; date.ConvertStringToZVRecurringDate(text)) CheckDate(date);
   if (ZVTime time; time.ConvertStringToZVTime(text)) CheckTime(time);
-  CheckDate(Imported<ZVDateTime>(input, kDateRecordSize));
+  const auto record = Imported<ZVDateTime>(input, kDateRecordSize);
+  CheckDate(record);
+  CheckTime(record);
   return 0;
 }

@@ -57,11 +57,6 @@ TEST(BuilderElements, EveryKindIsOneLineInBothForms) {
   ZVLanguage language;
   language = ZVString("ENG");
   const ZVString text("Tom & <Jerry>");
-  ZVDateTime longZone(2024, 2, 29, 1, 2, 3, 4);
-  longZone.SetTimeZone("Europe/Oslo", 1);
-  ZVString longZoneText;
-  ASSERT_TRUE(longZone.GetDateString(longZoneText));
-
   constexpr ZVTagID tag = ZVTAG_VELK_BID;
   const std::pair<Writer, std::string> cases[] = {
       {CALL(AddTagZVString(tag, text)), "Tom &amp; &lt;Jerry&gt;"},
@@ -84,7 +79,6 @@ TEST(BuilderElements, EveryKindIsOneLineInBothForms) {
       {CALL(AddTagZVUnitPrice(tag, ZVPosPrecisionInteger("1.125"))), "1.125"},
       {CALL(AddTagZVRate(tag, ZVPercent("99.9"))), "99.9"},
       {CALL(AddTagZVDateTime(tag, ZVDateTime(2024, 2, 29))), "20240229"},
-      {CALL(AddTagZVDateTime(tag, longZone)), std::string(longZoneText.View())},
       {CALL(AddTagZVTime(tag, ZVTime("170509"))), "170509"},
       {CALL(AddElement(tag, ZVBANKTXTYPE_DIRECTDEP)), "DIRECTDEP"},
       {CALL(AddElement(tag, ZVUSPRODUCTTYPE_401K)), "401K"},
@@ -99,8 +93,9 @@ TEST(BuilderElements, EveryKindIsOneLineInBothForms) {
 }
 
 TEST(BuilderElements, RefusedValueLeavesAtMostItsStartTag) {
-  ZVDateTime markupInZone(2024, 2, 29, 1, 2, 3, 4);
+  ZVDateTime markupInZone(2024, 2, 29, 1, 2, 3, 4), longZone = markupInZone;
   markupInZone.SetTimeZone("<A>", 1);
+  longZone.SetTimeZone("Europe/Oslo", 1);
   // More digits than a reader takes back.
   const ZVPrecisionInteger manyPlaces(1, 29), largest = (ZVPrecisionInteger(UINT64_MAX) << 32) + UINT32_MAX;
   const Result empty{ZVBS_EMPTYSTRING, ""}, afterTag{ZVBS_BADVALUE, "<MEMO>"}, beforeTag{ZVBS_BADVALUE, ""};
@@ -118,6 +113,7 @@ TEST(BuilderElements, RefusedValueLeavesAtMostItsStartTag) {
       {CALL(AddTagZVUnitPrice(tag, ZVPosPrecisionInteger("-1"))), afterTag},
       {CALL(AddTagZVDateTime(tag, ZVDateTime(2023, 2, 29))), afterTag},
       {CALL(AddTagZVDateTime(tag, markupInZone)), afterTag},
+      {CALL(AddTagZVDateTime(tag, longZone)), afterTag},
       {CALL(AddTagZVAmount(tag, manyPlaces)), afterTag},
       {CALL(AddTagZVQuantity(tag, largest)), afterTag},
       {CALL(AddAmount(manyPlaces)), beforeTag},

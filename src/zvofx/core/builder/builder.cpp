@@ -246,7 +246,7 @@ ZVBuildStatus ZVBuilder::AddQuantity(const ZVPrecisionInteger& value) { return A
 ZVBuildStatus ZVBuilder::AddUnitPrice(const ZVPrecisionInteger& value) { return AddPrecisionInteger(value); }
 ZVBuildStatus ZVBuilder::AddRate(ZVPercent value) { return AddPrecisionInteger(value); }
 
-// Format leaves a value with a long zone name to the string form.
+// Format leaves the value of a derived class to the string form, which the class may have replaced.
 
 ZVBuildStatus ZVBuilder::AddDateTime(const ZVDateTime& value) {
   if (const ZVBuildStatus status = WriteValue(Formatted(value).View()); status != ZVBS_BADVALUE) return status;

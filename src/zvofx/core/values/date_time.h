@@ -69,8 +69,10 @@ class ZVDateTimeBase {
   /// Sets month and day to that day of `year`; the value's own year stays.
   ZVFlag SetDay(std::uint16_t dayOfYear, std::uint16_t year);
 
-  // OFX text. The writers answer 0 and leave `out` alone for a value that is not valid, and for one whose text would
-  // have <, >, &, ] or a line end in the zone name.
+  // OFX text. The writers answer 0 and leave `out` alone for a value that is not valid, and for a zone name that the
+  // reader would not give back as it stands: one of more than three characters, or with a character that is not
+  // printable ASCII or is <, >, & or ]. Hours and a fraction of different signs are written as the offset that they
+  // make together.
 
   /// YYYYMMDD[HHMMSS[.XXX[zone]]], as short as the value allows.
   virtual ZVFlag GetDateString(ZVString& out) const;
@@ -185,8 +187,8 @@ class ZVDateTime : public ZVDateTimeBase {
   /// Reads YYYYMMDD and then what ConvertStringToZVTime reads.
   ZVFlag ConvertStringToZVDateTime(const char* text);
 
-  /// GetDateString in place, without a zero byte; answers the end. Null when there is no text, and where only
-  /// GetDateString can tell: in a derived class, and with a zone name of more than five characters.
+  /// GetDateString in place, without a zero byte; answers the end. Null when there is no text, and in a derived class,
+  /// where only GetDateString can tell.
   char* Format(char* out) const { return FormatAs(Form::kDate, out); }
 
  protected:
