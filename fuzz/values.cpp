@@ -81,6 +81,11 @@ void CheckTime(const ZVDateTimeBase& time) {
   ZVTime again;
   Require(again.ConvertStringToZVTime(text) && again.GetTimeString(textAgain) && textAgain == text,
           "a time's text reads back", text.View());
+  again.ConvertToGMT();
+  again.ConvertToLocalTime(time.GetGMTOffset(), time.GetGMTOffsetFraction());
+  Require(again.GetHour() == time.GetHour() && again.GetMinute() == time.GetMinute() &&
+              again.GetSecond() == time.GetSecond() && again.GetMillisecond() == time.GetMillisecond(),
+          "a time keeps its clock through UTC", text.View());
 }
 
 }  // namespace

@@ -339,6 +339,30 @@ TEST(DateTimeInstant, ArithmeticAndComparisonCrossZones) {
   EXPECT_EQ(ZVDateTime(9999, 12, 31) += 86400, 0);
 }
 
+TEST(DateTimeInstant, AValueWithoutADateMovesOnItsClockWithinTheDay) {
+  ZVTime time("230000[-5:EST]");
+  time.ConvertToGMT();
+  EXPECT_EQ(TimeText(time), "040000");
+  time.ConvertToLocalTime(-3, -50);
+  EXPECT_EQ(TimeText(time), "003000[-3.50]");
+  EXPECT_EQ(time += -1800, 1);
+  EXPECT_EQ(TimeText(time), "033000");
+  time.ConvertToLocalTime(5, 30);
+  EXPECT_EQ(time += ZVPrecisionInteger("-8640000000.001"), 1);
+  EXPECT_EQ(TimeText(time), "032959.999");
+  // 2^95 seconds are 458,496,310,846,437,138,851,527 days and 11:46:08.
+  EXPECT_EQ(time += ZVPrecisionInteger(1) << 95, 1);
+  EXPECT_EQ(TimeText(time), "151607.999");
+  EXPECT_EQ(time += ZVPrecisionInteger(1) << 96, 0);
+  EXPECT_EQ(TimeText(time), "151607.999");
+  EXPECT_EQ(time.GetYear() + time.GetMonth() + time.GetDay(), 0);
+
+  ZVDateTime impossible(2006, 2, 30, 23);
+  impossible.ConvertToLocalTime(2);
+  EXPECT_EQ(TimeText(impossible), "010000[2]");
+  EXPECT_EQ(impossible.GetDay(), 30);
+}
+
 TEST(DateTimeInstant, OnlyTheLocalOffsetFollowsTheMachinesZone) {
   const auto check = [] {
     setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
