@@ -1,9 +1,11 @@
 // The readers of amounts, dates and times, given the input both as a text and as a binary record.
 
 #include <zvofx/core/parser/parse_log.h>
+#include <zvofx/core/values/ascii.h>
 #include <zvofx/core/values/date_time.h>
 #include <zvofx/core/values/precision_integer.h>
 
+#include <algorithm>
 #include <string>
 
 #include "require.h"
@@ -34,6 +36,14 @@ std::string TextOf(const ZVPrecisionInteger& amount) { return static_cast<const 
 void CheckAmount(const ZVPrecisionInteger& amount) {
   const auto stored = Imported<ZVPrecisionInteger>(RecordOf(amount), amount.m_binaryLen);
   Require(TextOf(stored) == TextOf(amount) && stored.IsValid() == amount.IsValid(), "an amount's record reads back");
+  // What the builder writes.
+  const std::string text = TextOf(amount);
+  if (amount.IsValid() &&
+      static_cast<std::size_t>(std::ranges::count_if(text, zvofx::IsDigit)) <= ZVPrecisionInteger::kMaxDigitsRead) {
+    ZVPrecisionInteger again;
+    Require(again.ConvertStringToZVPrecisionInteger(text.c_str()) && again == amount, "an amount's text reads back",
+            text);
+  }
   amount.GetDouble();
   amount.FitInADouble();
   ZVDateTime(amount).GetGMT();
@@ -65,12 +75,17 @@ void CheckDate(const ZVDateTime& date) {
   Require(again.ConvertStringToZVDateTime(text) && again == date, "a date's text reads back", text.View());
 }
 
-void CheckTime(const ZVTime& time) {
+void CheckTime(const ZVDateTimeBase& time) {
   ZVString text, textAgain;
   if (!time.GetTimeString(text)) return;
   ZVTime again;
   Require(again.ConvertStringToZVTime(text) && again.GetTimeString(textAgain) && textAgain == text,
           "a time's text reads back", text.View());
+  again.ConvertToGMT();
+  again.ConvertToLocalTime(time.GetGMTOffset(), time.GetGMTOffsetFraction());
+  Require(again.GetHour() == time.GetHour() && again.GetMinute() == time.GetMinute() &&
+              again.GetSecond() == time.GetSecond() && again.GetMillisecond() == time.GetMillisecond(),
+          "a time keeps its clock through UTC", text.View());
 }
 
 }  // namespace
@@ -90,6 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ZVDateTime date; date.ConvertStringToZVDateTime(text)) CheckDate(date);
   if (ZVRecurringDate date; date.ConvertStringToZVRecurringDate(text)) CheckDate(date);
   if (ZVTime time; time.ConvertStringToZVTime(text)) CheckTime(time);
-  CheckDate(Imported<ZVDateTime>(input, kDateRecordSize));
+  const auto record = Imported<ZVDateTime>(input, kDateRecordSize);
+  CheckDate(record);
+  CheckTime(record);
   return 0;
 }

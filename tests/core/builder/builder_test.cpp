@@ -57,11 +57,6 @@ TEST(BuilderElements, EveryKindIsOneLineInBothForms) {
   ZVLanguage language;
   language = ZVString("ENG");
   const ZVString text("Tom & <Jerry>");
-  ZVDateTime longZone(2024, 2, 29, 1, 2, 3, 4);
-  longZone.SetTimeZone("Europe/Oslo", 1);
-  ZVString longZoneText;
-  ASSERT_TRUE(longZone.GetDateString(longZoneText));
-
   constexpr ZVTagID tag = ZVTAG_VELK_BID;
   const std::pair<Writer, std::string> cases[] = {
       {CALL(AddTagZVString(tag, text)), "Tom &amp; &lt;Jerry&gt;"},
@@ -79,11 +74,11 @@ TEST(BuilderElements, EveryKindIsOneLineInBothForms) {
       {CALL(AddTagZVUShort(tag, 12345, '0', 2)), "12345"},
       {CALL(AddTagZVUShort(tag, 7, 'n', 40)), Repeat("n", 39) + "7"},
       {CALL(AddTagZVAmount(tag, ZVPrecisionInteger("-12.50"))), "-12.5"},
+      {CALL(AddTagZVAmount(tag, ZVPrecisionInteger(-1, 28))), "-.0000000000000000000000000001"},
       {CALL(AddTagZVQuantity(tag, ZVPrecisionInteger("3"))), "3"},
       {CALL(AddTagZVUnitPrice(tag, ZVPosPrecisionInteger("1.125"))), "1.125"},
       {CALL(AddTagZVRate(tag, ZVPercent("99.9"))), "99.9"},
       {CALL(AddTagZVDateTime(tag, ZVDateTime(2024, 2, 29))), "20240229"},
-      {CALL(AddTagZVDateTime(tag, longZone)), std::string(longZoneText.View())},
       {CALL(AddTagZVTime(tag, ZVTime("170509"))), "170509"},
       {CALL(AddElement(tag, ZVBANKTXTYPE_DIRECTDEP)), "DIRECTDEP"},
       {CALL(AddElement(tag, ZVUSPRODUCTTYPE_401K)), "401K"},
@@ -98,8 +93,11 @@ TEST(BuilderElements, EveryKindIsOneLineInBothForms) {
 }
 
 TEST(BuilderElements, RefusedValueLeavesAtMostItsStartTag) {
-  ZVDateTime markupInZone(2024, 2, 29, 1, 2, 3, 4);
+  ZVDateTime markupInZone(2024, 2, 29, 1, 2, 3, 4), longZone = markupInZone;
   markupInZone.SetTimeZone("<A>", 1);
+  longZone.SetTimeZone("Europe/Oslo", 1);
+  // More digits than a reader takes back.
+  const ZVPrecisionInteger manyPlaces(1, 29), largest = (ZVPrecisionInteger(UINT64_MAX) << 32) + UINT32_MAX;
   const Result empty{ZVBS_EMPTYSTRING, ""}, afterTag{ZVBS_BADVALUE, "<MEMO>"}, beforeTag{ZVBS_BADVALUE, ""};
 
   constexpr ZVTagID tag = ZVTAG_MEMO;
@@ -115,6 +113,10 @@ TEST(BuilderElements, RefusedValueLeavesAtMostItsStartTag) {
       {CALL(AddTagZVUnitPrice(tag, ZVPosPrecisionInteger("-1"))), afterTag},
       {CALL(AddTagZVDateTime(tag, ZVDateTime(2023, 2, 29))), afterTag},
       {CALL(AddTagZVDateTime(tag, markupInZone)), afterTag},
+      {CALL(AddTagZVDateTime(tag, longZone)), afterTag},
+      {CALL(AddTagZVAmount(tag, manyPlaces)), afterTag},
+      {CALL(AddTagZVQuantity(tag, largest)), afterTag},
+      {CALL(AddAmount(manyPlaces)), beforeTag},
       {CALL(AddTagZVTime(tag, ZVTime(0, 0, 0, 25, 0, 0))), afterTag},
       {CALL(AddElement(tag, ZVBankTxType{17})), afterTag},
       {CALL(AddElement(tag, ZVSubAcct{-1})), afterTag},

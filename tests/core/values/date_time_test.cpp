@@ -49,8 +49,13 @@ TEST(DateTimeText, WritesTheShortestForm) {
       {Named({2006, 11, 2, 17, 0, 0, 0, -5}, "EST"), "20061102170000.000[-5:EST]", "170000[-5:EST]"},
       {{2006, 11, 2, 0, 0, 0, 0, 5, 5}, "20061102000000.000[5.05]", "000000[5.05]"},
       {{2006, 11, 2, 8, 0, 0, 0, 0, -30}, "20061102080000.000[-0.30]", "080000[-0.30]"},
-      {Named({9999, 12, 31, 23, 59, 59, 999, -12, -99}, "ABCDE"), "99991231235959.999[-12.99:ABCDE]",
-       "235959.999[-12.99:ABCDE]"},
+      {Named({9999, 12, 31, 23, 59, 59, 999, -12, -99}, "ABC"), "99991231235959.999[-12.99:ABC]",
+       "235959.999[-12.99:ABC]"},
+      // Hours and a fraction of different signs make one offset, which is what reads back.
+      {Named({2006, 11, 2, 0, 0, 0, 0, -5, 30}, "EST"), "20061102000000.000[-4.70:EST]", "000000[-4.70:EST]"},
+      {{2006, 11, 2, 0, 0, 0, 0, 4, -1}, "20061102000000.000[3.99]", "000000[3.99]"},
+      {{2006, 11, 2, 0, 0, 0, 0, -1, 50}, "20061102000000.000[-0.50]", "000000[-0.50]"},
+      {{2006, 11, 2, 0, 0, 0, 0, 12, -99}, "20061102000000.000[11.01]", "000000[11.01]"},
       {{2006, 2, 30}, "refused", "000000"},
       {{10000, 1, 1}, "refused", "000000"},
       {{2006, 11, 2, 0, 0, 0, 1000}, "refused", "refused"},
@@ -62,14 +67,43 @@ TEST(DateTimeText, WritesTheShortestForm) {
     char text[ZVDateTime::kMaxTextLength];
     char* const end = value.Format(text);
     EXPECT_EQ(end ? std::string(text, end) : "refused", date);
+    EXPECT_TRUE(!end || (ZVDateTime(date) == value && DateText(ZVDateTime(date)) == date)) << date;
   }
 }
 
-TEST(DateTimeText, RefusesAZoneNameThatWouldBreakTheMarkup) {
-  for (const char* name : {"<", "A>", "&", "A]B", "\r", "\n", "long name<OFX"}) {
+TEST(DateTimeText, RefusesAZoneNameThatWouldNotReadBack) {
+  for (const char* name :
+       {"<", "A>", "&", "A]B", "\r", "\n", "\t", "\x7F", "\xFF", "AB\xC3\xA9", "ABCD", "VWXYZ", "long name<OFX"}) {
     const ZVDateTime value = Named({2006, 11, 2, 0, 0, 0, 0, 1}, name);
     EXPECT_EQ(DateText(value), "refused") << name;
     EXPECT_EQ(TimeText(value), "refused") << name;
+  }
+  for (const char* name : {"A", "a:b", " [~"}) {
+    const ZVDateTime value = Named({2006, 11, 2, 0, 0, 0, 0, 1}, name);
+    const ZVDateTime again(DateText(value).c_str());
+    EXPECT_EQ(again.GetTimeZone().View(), name);
+    ClearLog();
+  }
+}
+
+TEST(DateTimeText, ARecordIsWrittenOnlyAsTextThatReadsBack) {
+  const struct {
+    std::string record;
+    const char* text;
+  } cases[] = {
+      // Found by fuzzing: zone 4 and -0.01, named by five bytes that are not text.
+      {"\4\0\4\0\13\13\13\0\0\0\0\4\0\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\4\0\13\13\12\0"s, "refused"},
+      {"\4\0\x1C\0\13\13\13\0\0\4\0\4\0\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\0\0\xE5\xD3\x3A\x53\x54"s, "refused"},
+      {"\4\0\4\0\13\13\13\0\0\0\0\4\0\xFF\xFF"
+       "AB\0\0\0\0"s,
+       "00041111110000.000[3.99:AB]"},
+  };
+  for (const auto& [record, text] : cases) {
+    ZVDateTime value;
+    value.ImportBinary(record.data());
+    ASSERT_TRUE(value.IsValidDate());
+    EXPECT_EQ(DateText(value), text);
+    EXPECT_TRUE(text == "refused"s || ZVDateTime(text) == value);
   }
 }
 
@@ -166,22 +200,21 @@ TEST(DateTimeText, OrdinaryValuesNeverAllocate) {
   EXPECT_EQ(AllocationCount(), before);
 }
 
-TEST(DateTimeText, ALongZoneNameIsWrittenWholeOrTheFailureIsReported) {
+TEST(DateTimeText, ALongZoneNameIsKeptWholeOrTheFailureIsReported) {
   const std::string name(100, 'Z');
   for (std::size_t n = 1;; ++n) {
     ClearLog();
-    const FailingAllocator allocator(n);
     ZVDateTime value(2006, 11, 2), copy;
-    ZVString text;
-    bool done = value.SetTimeZone(name.c_str(), 1) && (copy = value) && copy.LockBuffer();
-    copy.UnLockBuffer();
-    done = done && copy.GetDateString(text);
-    EXPECT_EQ(done, !allocator.HasFailed());
-    EXPECT_EQ(ZVGetFireAlarm(), done ? ZVFA_NONE : ZVFA_NOMEMORY);
-    if (allocator.HasFailed()) continue;
-    EXPECT_EQ(text.View(), "20061102000000.000[1:" + name + "]");
-    char small[ZVDateTime::kMaxTextLength];
-    EXPECT_EQ(copy.Format(small), nullptr);
+    {
+      const FailingAllocator allocator(n);
+      const bool done = value.SetTimeZone(name.c_str(), 1) && (copy = value) && copy.LockBuffer();
+      copy.UnLockBuffer();
+      EXPECT_EQ(done, !allocator.HasFailed());
+      EXPECT_EQ(ZVGetFireAlarm(), done ? ZVFA_NONE : ZVFA_NOMEMORY);
+      if (allocator.HasFailed()) continue;
+    }
+    EXPECT_EQ(copy.GetTimeZone().View(), name);
+    EXPECT_EQ(DateText(copy), "refused");
     break;
   }
 }
@@ -211,10 +244,13 @@ std::string Exported(const ZVDateTime& value) {
   return record.substr(0, length);
 }
 
+/// The text of the value that the record gives, and its zone name, which may be too long to be written.
 std::string Imported(const std::string& record) {
   ZVDateTime value("19990101[1.30:OLD]");
   value.ImportBinary(record.data());
-  return DateText(value);
+  const std::string name(value.GetTimeZone().View());
+  value.SetTimeZone(nullptr, value.GetGMTOffset(), value.GetGMTOffsetFraction());
+  return DateText(value) + " " + name;
 }
 
 TEST(DateTimeBinary, RecordsKeepTheirLayoutAndReplaceEveryField) {
@@ -223,11 +259,11 @@ TEST(DateTimeBinary, RecordsKeepTheirLayoutAndReplaceEveryField) {
   EXPECT_EQ(Exported("20061102170405.250[-5]"), version3);
   EXPECT_EQ(Exported(Named("20061102170405.250[-3.5]", "VWXYZ and more")), version4);
 
-  EXPECT_EQ(Imported(version4), "20061102170405.250[-3.50:VWXYZ]");
-  EXPECT_EQ(Imported(version3), "20061102170405.250[-5]");
-  EXPECT_EQ(Imported("\2\0\xD6\7\13\2\21\4\5\xFA\1\0MEZ\0\0"s), "20061102170405.250[1:MEZ]");
-  EXPECT_EQ(Imported("\1\0\xD6\7\13\0\2\0\21\0\4\0\5\0\xE7\3\1\0MEZ\0\0"s), "20061102170405.999[1:MEZ]");
-  EXPECT_EQ(Imported("\5\0"s), "19990101000000.000[1.30:OLD]");
+  EXPECT_EQ(Imported(version4), "20061102170405.250[-3.50] VWXYZ");
+  EXPECT_EQ(Imported(version3), "20061102170405.250[-5] ");
+  EXPECT_EQ(Imported("\2\0\xD6\7\13\2\21\4\5\xFA\1\0MEZ\0\0"s), "20061102170405.250[1] MEZ");
+  EXPECT_EQ(Imported("\1\0\xD6\7\13\0\2\0\21\0\4\0\5\0\xE7\3\1\0MEZ\0\0"s), "20061102170405.999[1] MEZ");
+  EXPECT_EQ(Imported("\5\0"s), "19990101000000.000[1.30] OLD");
 
   std::uint16_t length = 1;
   ZVDateTime().ExportBinary(nullptr, &length);
@@ -301,6 +337,30 @@ TEST(DateTimeInstant, ArithmeticAndComparisonCrossZones) {
   EXPECT_TRUE(start.SecondsBetween(value) == ZVPrecisionInteger("-.001"));
   EXPECT_TRUE(ZVDateTime(9999, 1, 1) > ZVDateTime(1, 1, 1));
   EXPECT_EQ(ZVDateTime(9999, 12, 31) += 86400, 0);
+}
+
+TEST(DateTimeInstant, AValueWithoutADateMovesOnItsClockWithinTheDay) {
+  ZVTime time("230000[-5:EST]");
+  time.ConvertToGMT();
+  EXPECT_EQ(TimeText(time), "040000");
+  time.ConvertToLocalTime(-3, -50);
+  EXPECT_EQ(TimeText(time), "003000[-3.50]");
+  EXPECT_EQ(time += -1800, 1);
+  EXPECT_EQ(TimeText(time), "033000");
+  time.ConvertToLocalTime(5, 30);
+  EXPECT_EQ(time += ZVPrecisionInteger("-8640000000.001"), 1);
+  EXPECT_EQ(TimeText(time), "032959.999");
+  // 2^95 seconds are 458,496,310,846,437,138,851,527 days and 11:46:08.
+  EXPECT_EQ(time += ZVPrecisionInteger(1) << 95, 1);
+  EXPECT_EQ(TimeText(time), "151607.999");
+  EXPECT_EQ(time += ZVPrecisionInteger(1) << 96, 0);
+  EXPECT_EQ(TimeText(time), "151607.999");
+  EXPECT_EQ(time.GetYear() + time.GetMonth() + time.GetDay(), 0);
+
+  ZVDateTime impossible(2006, 2, 30, 23);
+  impossible.ConvertToLocalTime(2);
+  EXPECT_EQ(TimeText(impossible), "010000[2]");
+  EXPECT_EQ(impossible.GetDay(), 30);
 }
 
 TEST(DateTimeInstant, OnlyTheLocalOffsetFollowsTheMachinesZone) {

@@ -57,6 +57,7 @@ TEST_F(TaxRules, FurtherStatesAreReadOnlyWhileTheStateTaxIsNegative) {
                {"<STTAXWH>-5", ZVPS_OK, 1},
                {"<STTAXWH>much", ZVPS_WARNINGS, 1},
                {"<STTAXWH>0", ZVPS_NOTHANDLED, 0},
+               {"<STTAXWH>-0.00", ZVPS_NOTHANDLED, 0},
                {"<STTAXWH>100", ZVPS_NOTHANDLED, 0}};
   for (const auto& [before, status, states] : cases) {
     SCOPED_TRACE(before);

@@ -4,11 +4,13 @@
 #include <zvofx/core/dictionary/dictionary.h>
 #include <zvofx/core/runtime/fire_alarm.h>
 #include <zvofx/core/runtime/utility.h>
+#include <zvofx/core/values/ascii.h>
 #include <zvofx/core/values/date_time.h>
 #include <zvofx/core/values/entities.h>
 #include <zvofx/core/values/precision_integer.h>
 #include <zvofx/framework/data_object.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <typeinfo>
@@ -69,6 +71,12 @@ class Formatted {
   char m_text[Value::kMaxTextLength];
   const char* m_end;
 };
+
+/// Whether an amount goes out: a valid one whose text has no more digits than the reader takes back.
+bool IsWritable(const ZVPrecisionInteger& value, std::string_view text) {
+  const auto digits = static_cast<std::size_t>(std::ranges::count_if(text, zvofx::IsDigit));
+  return value.IsValid() && digits <= ZVPrecisionInteger::kMaxDigitsRead;
+}
 
 /// The length of a literal stays a constant, so that it is written with one store.
 template <std::size_t N>
@@ -229,7 +237,8 @@ ZVBuildStatus ZVBuilder::AddZVUShort(std::uint16_t value, char pad, std::uint16_
 }
 
 ZVBuildStatus ZVBuilder::AddPrecisionInteger(const ZVPrecisionInteger& value) {
-  return value.IsValid() ? WriteValue(Formatted(value).View()) : ZVBS_BADVALUE;
+  const Formatted text(value);
+  return IsWritable(value, text.View()) ? WriteValue(text.View()) : ZVBS_BADVALUE;
 }
 
 ZVBuildStatus ZVBuilder::AddAmount(const ZVPrecisionInteger& value) { return AddPrecisionInteger(value); }
@@ -237,7 +246,7 @@ ZVBuildStatus ZVBuilder::AddQuantity(const ZVPrecisionInteger& value) { return A
 ZVBuildStatus ZVBuilder::AddUnitPrice(const ZVPrecisionInteger& value) { return AddPrecisionInteger(value); }
 ZVBuildStatus ZVBuilder::AddRate(ZVPercent value) { return AddPrecisionInteger(value); }
 
-// Format leaves a value with a long zone name to the string form.
+// Format leaves the value of a derived class to the string form, which the class may have replaced.
 
 ZVBuildStatus ZVBuilder::AddDateTime(const ZVDateTime& value) {
   if (const ZVBuildStatus status = WriteValue(Formatted(value).View()); status != ZVBS_BADVALUE) return status;
@@ -282,7 +291,8 @@ ZVBuildStatus ZVBuilder::AddTagZVString(ZVTagID tag, const ZVString& text) {
 }
 
 ZVBuildStatus ZVBuilder::AddTagZVAmount(ZVTagID tag, const ZVPrecisionInteger& value) {
-  return WriteElement(tag, value.IsValid() ? Formatted(value).View() : "", [&] { return AddAmount(value); });
+  const Formatted text(value);
+  return WriteElement(tag, IsWritable(value, text.View()) ? text.View() : "", [&] { return AddAmount(value); });
 }
 
 ZVBuildStatus ZVBuilder::AddTagZVDateTime(ZVTagID tag, const ZVDateTime& value) {

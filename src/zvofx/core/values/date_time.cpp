@@ -71,9 +71,11 @@ std::uint16_t ZVDateTimeBase::DaysInMonth(std::uint16_t month, std::uint16_t yea
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month];
 }
 
-ZVFlag ZVDateTimeBase::IsValidDate() const {
-  return GetYear() >= 1 && GetYear() <= 9999 && GetDay() >= 1 && GetDay() <= DaysInMonth() && IsValidTime();
+bool ZVDateTimeBase::HasDate() const {
+  return GetYear() >= 1 && GetYear() <= 9999 && GetDay() >= 1 && GetDay() <= DaysInMonth();
 }
+
+ZVFlag ZVDateTimeBase::IsValidDate() const { return HasDate() && IsValidTime(); }
 
 ZVFlag ZVDateTimeBase::IsValidTime() const {
   return GetHour() <= 23 && GetMinute() <= 59 && GetSecond() <= 59 && GetMillisecond() <= 999 &&

@@ -69,8 +69,10 @@ class ZVDateTimeBase {
   /// Sets month and day to that day of `year`; the value's own year stays.
   ZVFlag SetDay(std::uint16_t dayOfYear, std::uint16_t year);
 
-  // OFX text. The writers answer 0 and leave `out` alone for a value that is not valid, and for one whose text would
-  // have <, >, &, ] or a line end in the zone name.
+  // OFX text. The writers answer 0 and leave `out` alone for a value that is not valid, and for a zone name that the
+  // reader would not give back as it stands: one of more than three characters, or with a character that is not
+  // printable ASCII or is <, >, & or ]. Hours and a fraction of different signs are written as the offset that they
+  // make together.
 
   /// YYYYMMDD[HHMMSS[.XXX[zone]]], as short as the value allows.
   virtual ZVFlag GetDateString(ZVString& out) const;
@@ -81,7 +83,9 @@ class ZVDateTimeBase {
   /// Reads [HH[MM[SS[.XXX]]]][zone]; the date becomes zero.
   ZVFlag ConvertStringToZVTime(const char* text);
 
-  // Instants, counted in seconds since 1970-01-01 00:00 UTC. These need a valid date.
+  // Instants, counted in seconds since 1970-01-01 00:00 UTC. These need a valid date, except that += and the
+  // conversions between zones move a value without one, such as a ZVTime, on its clock alone, around midnight and
+  // back: 23:00 in zone -5 is 04:00 in UTC.
 
   /// Has three decimal places when there are milliseconds or the year is outside 1902 to 2037, else none.
   ZVPrecisionInteger GetGMT() const;
@@ -92,7 +96,8 @@ class ZVDateTimeBase {
   ZVFlag operator=(const ZVPrecisionInteger& seconds) { return FromPrecInt(seconds); }
   /// As FromPrecInt for a count of any width, such as a time_t, except that the zone name stays.
   ZVFlag operator=(std::integral auto seconds) { return SetSeconds(static_cast<std::int64_t>(seconds)); }
-  /// The value ends in UTC.
+  /// The value ends in UTC. Answers 0 for a count that is not valid, and, with a date, for one that leaves the years 1
+  /// to 9999.
   ZVFlag operator+=(const ZVPrecisionInteger& seconds);
   ZVFlag operator+=(std::int64_t seconds);
   /// Positive when this value is the later one.
@@ -152,11 +157,17 @@ class ZVDateTimeBase {
   struct Extra;
 
   bool HasLongName() const { return m_nameLength > sizeof m_name; }
+  /// Whether year, month and day make a date, whatever the time.
+  bool HasDate() const;
   std::string_view Name() const;
   bool SetName(std::string_view name);
   char* Write(Form form, char* out) const;
   bool WriteString(Form form, ZVString& out) const;
+  /// The time of day in UTC, counted from the start of the value's own day, so that it may be negative or pass a day.
+  std::int64_t ClockMilliseconds() const;
   std::int64_t Milliseconds() const;
+  /// Sets the time of day from a count that may be negative or longer than a day.
+  void SetClock(std::int64_t milliseconds);
   bool SetMilliseconds(std::int64_t milliseconds);
   bool SetSeconds(std::int64_t seconds);
 
@@ -185,8 +196,8 @@ class ZVDateTime : public ZVDateTimeBase {
   /// Reads YYYYMMDD and then what ConvertStringToZVTime reads.
   ZVFlag ConvertStringToZVDateTime(const char* text);
 
-  /// GetDateString in place, without a zero byte; answers the end. Null when there is no text, and where only
-  /// GetDateString can tell: in a derived class, and with a zone name of more than five characters.
+  /// GetDateString in place, without a zero byte; answers the end. Null when there is no text, and in a derived class,
+  /// where only GetDateString can tell.
   char* Format(char* out) const { return FormatAs(Form::kDate, out); }
 
  protected:

@@ -1,6 +1,5 @@
 #include <zvofx/core/values/date_time.h>
 
-#include <zvofx/core/runtime/fire_alarm.h>
 #include <zvofx/core/runtime/warning.h>
 #include <zvofx/core/values/ascii.h>
 #include <zvofx/core/values/string.h>
@@ -8,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <typeinfo>
 
@@ -96,7 +94,12 @@ bool NameFitsOffset(std::string_view name, int hours, int fraction) {
   return name == standard || name == daylight;
 }
 
-bool BreaksMarkup(char c) { return c == '<' || c == '>' || c == '&' || c == ']' || c == '\r' || c == '\n'; }
+/// Whether the zone reader gives the name back as it stands, and it leaves the markup alone: at most three characters,
+/// each printable ASCII but <, >, & and ].
+bool IsWritableName(std::string_view name) {
+  const auto writable = [](char c) { return c >= ' ' && c <= '~' && c != '<' && c != '>' && c != '&' && c != ']'; };
+  return name.size() <= kZoneNameLength && std::ranges::all_of(name, writable);
+}
 
 /// Writes the last `width` digits of `number`.
 char* Put(char* out, unsigned number, int width) {
@@ -112,14 +115,18 @@ char* Put(char* out, unsigned number, int width) {
   return out + width;
 }
 
+// Hours and a fraction of different signs are written as the one offset that they make together, which is what the
+// reader can give back: hours 4 and fraction -1 are [3.99].
 char* PutZone(char* out, int hours, int fraction, std::string_view name) {
-  if (std::ranges::any_of(name, BreaksMarkup)) return nullptr;
+  if (!IsWritableName(name)) return nullptr;
+  const int offset = hours * 100 + fraction;
+  const auto size = static_cast<unsigned>(std::abs(offset));
   *out++ = '[';
-  if (hours < 0 || (hours == 0 && fraction < 0)) *out++ = '-';
-  out = Put(out, static_cast<unsigned>(std::abs(hours)), std::abs(hours) < 10 ? 1 : 2);
-  if (fraction != 0) {
+  if (offset < 0) *out++ = '-';
+  out = Put(out, size / 100, size < 1000 ? 1 : 2);
+  if (size % 100 != 0) {
     *out++ = '.';
-    out = Put(out, static_cast<unsigned>(std::abs(fraction)), 2);
+    out = Put(out, size % 100, 2);
   }
   if (!name.empty()) {
     *out++ = ':';
@@ -207,7 +214,7 @@ ZVFlag ZVRecurringDate::ConvertStringToZVRecurringDate(const char* text) {
   return ConvertStringToZVDateTime(joined ? static_cast<const char*>(withYear) : nullptr);
 }
 
-// `out` has room for kMaxTextLength characters, and for the zone name besides when that is a long one.
+// `out` has room for kMaxTextLength characters.
 char* ZVDateTimeBase::Write(Form form, char* out) const {
   const Fields f = m_fields;
   const bool withDate = form == Form::kDate;
@@ -227,18 +234,11 @@ char* ZVDateTimeBase::Write(Form form, char* out) const {
 
 char* ZVDateTimeBase::FormatAs(Form form, char* out) const {
   const bool mayOverrideWriter = typeid(*this) != (form == Form::kDate ? typeid(ZVDateTime) : typeid(ZVTime));
-  return mayOverrideWriter || HasLongName() ? nullptr : Write(form, out);
+  return mayOverrideWriter ? nullptr : Write(form, out);
 }
 
 bool ZVDateTimeBase::WriteString(Form form, ZVString& out) const {
-  char small[kMaxTextLength];
-  const std::unique_ptr<char[]> large(HasLongName() ? new (std::nothrow) char[kMaxTextLength + Name().size()]
-                                                    : nullptr);
-  char* const text = HasLongName() ? large.get() : small;
-  if (!text) {
-    ZVSetFireAlarm(ZVFA_NOMEMORY);
-    return false;
-  }
+  char text[kMaxTextLength];
   char* const end = Write(form, text);
   return end && out.Assign({text, end});
 }

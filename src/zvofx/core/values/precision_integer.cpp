@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxDigitsRead = 28;
 constexpr std::size_t kMaxDigitsWritten = 29;
 constexpr std::size_t kDigitsIn64Bits = 19;
 constexpr std::uint16_t kMagnitudeBits = 96;
@@ -138,9 +137,12 @@ ZVPrecisionInteger::Wide ZVPrecisionInteger::MagnitudeAt(std::uint16_t decimals)
 }
 
 // An overflow has the largest count of places, so it carries over into every result that keeps or adds to the count.
+// Zero has no sign, however it came about: "-0.00", 0 * -3 or a record.
 void ZVPrecisionInteger::Store(const Wide& magnitude, std::size_t decimals, bool negative) {
   const bool fits = magnitude.FitsIn(kMagnitudeBits) && decimals < kOverflow.decimals;
-  m_value = fits ? Value{magnitude.Low(), magnitude.High(), static_cast<std::uint16_t>(decimals), negative} : kOverflow;
+  m_value = fits ? Value{magnitude.Low(), magnitude.High(), static_cast<std::uint16_t>(decimals),
+                         negative && !magnitude.IsZero()}
+                 : kOverflow;
 }
 
 // Reading
@@ -290,7 +292,7 @@ ZVPrecisionInteger& ZVPrecisionInteger::operator+=(const ZVPrecisionInteger& oth
     negative = other.m_value.negative;
   }
   const Wide& sum = m_value.negative == other.m_value.negative ? larger += smaller : larger -= smaller;
-  Store(sum, decimals, negative && !sum.IsZero());
+  Store(sum, decimals, negative);
   return *this;
 }
 
@@ -398,6 +400,7 @@ void ZVPrecisionInteger::ExportBinary(void* buffer, std::uint16_t* length) const
   ZVPackLong(record + 10, GetMSBytes());
   ZVPackShort(record + 14, static_cast<std::uint16_t>(Sign()));
   ZVPackShort(record + 16, m_value.decimals);
+  ZVPackShort(record + 18, 0);  // Reserved, and counted in the length.
   if (length) *length = m_binaryLen;
 }
 
