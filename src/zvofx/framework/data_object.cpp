@@ -340,7 +340,7 @@ void ZVDataObj::CarryMarksFrom(const ZVDataObj& source) {
 
 ZVFlag ZVDataObj::CopyBaseMembersFrom(const ZVDataObj* source) {
   if (!source) return 0;
-  m_parser = source->m_parser;
+  m_parsed = source->m_parsed;
   m_marks = source->m_marks;
   m_type = source->m_type;
   m_version = source->m_version;
@@ -391,8 +391,15 @@ ZVBuildStatus ZVDataObj::BuildObject(ZVBuilder* builder, ZVTagID tag) const {
 
 // Reading.
 
+ZVParser* ZVDataObj::ParserFilling() const {
+  ZVParser* parser = RunningParser();
+  return parser && parser->GetCurrentObj() == this ? parser : nullptr;
+}
+
+bool ZVDataObj::IsBeingParsed() const { return ParserFilling() != nullptr; }
+
 ZVParseStatus ZVDataObj::SetupForParsing(ZVParser* parser) {
-  m_parser = parser;
+  m_parsed = parser != nullptr;
   return ZVPS_OK;
 }
 
@@ -401,6 +408,7 @@ ZVParseStatus ZVDataObj::HandleHeader(ZVHeaderTag, const ZVString&, ZVString*) {
 ZVFlag ZVDataObj::ValidateHeaders(ZVFlag) const { return 1; }
 
 ZVParseStatus ZVDataObj::HandleTagStart(const ZVTagDictionaryEntry* entry) {
+  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   const Table& table = TableOf(*this);
   const Row* row = entry && !(table.options & Holder) ? FindRow(*this, table, entry->id) : nullptr;
   if (!row || !row->create) return ZVPS_NOTHANDLED;
@@ -414,6 +422,7 @@ ZVParseStatus ZVDataObj::HandleTagElement(const ZVTagDictionaryEntry* entry, con
 }
 
 ZVParseStatus ZVDataObj::HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text) {
+  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   const Table& table = TableOf(*this);
   if (!entry || (table.options & Holder)) return ZVPS_NOTHANDLED;
   const Row* row = FindRow(*this, table, entry->id);
@@ -426,22 +435,23 @@ ZVParseStatus ZVDataObj::HandleTagElement(const ZVTagDictionaryEntry* entry, con
 }
 
 ZVParseStatus ZVDataObj::HandleTagEnd(const ZVTagDictionaryEntry* entry) {
-  if (!m_parser || !entry) return ZVPS_NOOBJECT;
+  ZVParser* parser = ParserFilling();
+  if (!parser || !entry) return ZVPS_NOOBJECT;
   if (entry->id != GetType()) {
     Warn(ZVPW_INVALIDENDAGG, {}, ViewOf(entry->name), entry->id, this);
     return ZVPS_BADENDTAG;
   }
-  m_parser->PopObject();
+  parser->PopObject();
   return ZVPS_OK;
 }
 
 ZVParseStatus ZVDataObj::PushAndSetObject(ZVDataObj* child, ZVTagID tag) {
-  if (!child) return ZVPS_NOOBJECT;
+  ZVParser* parser = ParserFilling();
+  if (!child || !parser) return ZVPS_NOOBJECT;
   if (tag) {
     child->SetType(tag);
     if (!SetTag(tag)) return ZVPS_NOTHANDLED;
   }
   if (const std::uint16_t version = GetMsgSetVersion()) child->SetMsgSetVersion(version);
-  if (!m_parser) return ZVPS_NOOBJECT;
-  return m_parser->PushObject(child) ? ZVPS_OK : ZVPS_TOODEEP;
+  return parser->PushObject(child) ? ZVPS_OK : ZVPS_TOODEEP;
 }

@@ -59,16 +59,17 @@ TEST(Transfer, NeedsAnAmountWithoutAMinusSign) {
 
 TEST(Transfer, WhatItPassesOverIsLogged) {
   ZVIntraRq request(1);
-  ParseInto(request, "<XFERINFO></XFERINFO>");
   const ZVTagDictionaryEntry stray{ZVTAG_MEMO, "MEMO"};
-  EXPECT_EQ(request.HandleTagStart(&stray), ZVPS_OK);
-  EXPECT_EQ(request.HandleTagElement(&stray, "x"), ZVPS_OK);
-  EXPECT_EQ(TakeWarnings(), (Warnings{ZVPW_INVALIDAGG, ZVPW_INVALIDELEM}));
-
-  // A child that cannot be marked is a failure, not a stray tag.
-  request.SetMsgSetVersion(0);
   const ZVTagDictionaryEntry info{ZVTAG_XFERINFO, "XFERINFO"};
-  EXPECT_EQ(request.HandleTagStart(&info), ZVPS_NOTHANDLED);
+  WhileParsing(request, [&] {
+    EXPECT_EQ(request.HandleTagStart(&stray), ZVPS_OK);
+    EXPECT_EQ(request.HandleTagElement(&stray, "x"), ZVPS_OK);
+    EXPECT_EQ(TakeWarnings(), (Warnings{ZVPW_INVALIDAGG, ZVPW_INVALIDELEM}));
+
+    // A child that cannot be marked is a failure, not a stray tag.
+    request.SetMsgSetVersion(0);
+    EXPECT_EQ(request.HandleTagStart(&info), ZVPS_NOTHANDLED);
+  });
 }
 
 TEST(Transfer, HostWritesBetweenTheHalvesOfAResponse) {

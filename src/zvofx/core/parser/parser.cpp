@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -22,11 +23,12 @@ void BindLog(const ZVBuffer* buffer, const ZVParser* parser) {
   }
 }
 
-/// Binds parser and log to the text while it lives, also when a host's handler throws.
+/// Binds parser and log to the text while it lives, also when a host's handler throws. A parse that a handler runs
+/// inside another hands the thread back to the outer one when it ends.
 class Binding {
  public:
-  Binding(const ZVBuffer& buffer, const ZVParser& parser, const ZVParseEngine& engine, const ZVParseEngine*& running)
-      : m_running(running) {
+  Binding(const ZVBuffer& buffer, ZVParser& parser, const ZVParseEngine& engine, const ZVParseEngine*& running)
+      : m_running(running), m_outerParser(std::exchange(zvofx::detail::t_runningParser, &parser)) {
     m_running = &engine;
     BindLog(&buffer, &parser);
   }
@@ -34,11 +36,13 @@ class Binding {
   Binding& operator=(const Binding&) = delete;
   ~Binding() {
     m_running = nullptr;
+    zvofx::detail::t_runningParser = m_outerParser;
     BindLog(nullptr, nullptr);
   }
 
  private:
   const ZVParseEngine*& m_running;
+  ZVParser* m_outerParser;
 };
 
 using HeaderReader = ZVFlag (ZVParseEngine::*)(ZVHeaderTag&, ZVString&, ZVString*);
@@ -89,6 +93,9 @@ void HideSecret(const ZVParser& parser, std::uint16_t first, const ZVTagDictiona
 }
 
 }  // namespace
+
+// The running parser of each thread. Objects keep no link to a parser, which could outlive them.
+constinit thread_local ZVParser* zvofx::detail::t_runningParser = nullptr;
 
 ZVParser::ZVParser() {
   EnableLogging(1);

@@ -67,6 +67,18 @@ class ZVParser {
   std::uint16_t m_depth = 0;
 };
 
+namespace zvofx {
+
+namespace detail {
+extern constinit thread_local ZVParser* t_runningParser;  // constinit: read without a call
+}  // namespace detail
+
+/// The parser whose parse is running on the calling thread, the innermost one where a parse runs inside another; null
+/// between parses. Only the current object of this parser handles tags.
+inline ZVParser* RunningParser() { return detail::t_runningParser; }
+
+}  // namespace zvofx
+
 /// Reads one OFX file, SGML or XML, into a tree of data objects.
 class ZVSimpleParser : public ZVParser {
  public:
