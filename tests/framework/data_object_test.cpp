@@ -5,13 +5,30 @@
 #include <support/text_buffer.h>
 #include <zvofx/core/dictionary/dictionary.h>
 #include <zvofx/core/parser/parser.h>
+#include <zvofx/framework/define.h>
 #include <zvofx/framework/mime_parser.h>
+#include <zvofx/framework/ofx.h>
+#include <zvofx/msgsets/banking/statement.h>
+#include <zvofx/msgsets/billpay/payment_info.h>
+#include <zvofx/msgsets/billpay/presentment_holders.h>
 #include <zvofx/msgsets/investment/activity.h>
+#include <zvofx/msgsets/investment/balance.h>
+#include <zvofx/msgsets/investment/security_list.h>
 #include <zvofx/msgsets/signon/sign_on.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+/// Lists a child and a tag that it has no reader for.
+class ZVHalfRead : public ZVDataObj {
+  ZV_AGGREGATE(ZVHalfRead, ZVDataObj, OTHER);
+
+  ZV_CHILD(STATUS, Status, ZVStatus, Unparsed);
+  ZV_ENTRY(BAL);
+  ZV_TEXT(MEMO, Memo, 255);
+};
+ZV_DEFINE_BASE(HalfRead);
 
 namespace zvofx::test {
 namespace {
@@ -130,6 +147,130 @@ TEST(Handlers, WhatOutlivesTheParseIsThatAnObjectWasRead) {
     EXPECT_EQ(transaction->GetInvTran(), view);
   }
   EXPECT_EQ(built.GetInvTran(), nullptr);
+}
+
+TEST(Parse, ATagThatTheObjectListsButDoesNotReadIsPassedOver) {
+  const std::tuple<const char*, ZVParseStatus, Records> cases[] = {
+      {"<STATUS><CODE>1</STATUS><MEMO>m", ZVPS_WARNINGS, {{ZVPW_INVALIDAGG, "", "STATUS", ZVTAG_STATUS}}},
+      {"<BAL><MEMO>inner</BAL><MEMO>m", ZVPS_WARNINGS, {{ZVPW_INVALIDAGG, "", "BAL", ZVTAG_BAL}}},
+      {"<BAL>5<MEMO>m", ZVPS_WARNINGS, {{ZVPW_INVALIDELEM, "5", "BAL", ZVTAG_BAL}}},
+      {"<STATUS>5<MEMO>m", ZVPS_WARNINGS, {{ZVPW_INVALIDELEM, "5", "STATUS", ZVTAG_STATUS}}},
+      // An element that stands as an aggregate still ends the parse.
+      {"<MEMO>m<MEMO></MEMO><MEMO>n", ZVPS_NOTHANDLED, {{ZVPW_INVALIDAGG, "", "MEMO", ZVTAG_MEMO}}},
+  };
+  for (const auto& [content, status, records] : cases) {
+    ZVHalfRead object;
+    object.SetMsgSetVersion(2);
+    EXPECT_EQ(ParseInto(object, content), status) << content;
+    EXPECT_EQ(object.GetMemo(), "m") << content;
+    EXPECT_EQ(object.GetStatus(), nullptr) << content;
+    Records expected = records;
+    for (Record& record : expected) record.object = &object;
+    EXPECT_EQ(TakeLog(), expected) << content;
+  }
+}
+
+TEST(Parse, EveryClassThatListsATagWithoutAReaderPassesItOver) {
+  struct Case {
+    std::unique_ptr<ZVDataObj> object;
+    const char* content;
+    Records records;
+    const char* written;
+  };
+  Case cases[] = {
+      {std::make_unique<ZVBalance>(1),
+       "<NAME>n<BAL><NAME>x</BAL><LEDGERBAL>5<DESC>d",
+       {{ZVPW_INVALIDAGG, "", "BAL", ZVTAG_BAL}, {ZVPW_INVALIDELEM, "5", "LEDGERBAL", ZVTAG_LEDGERBAL}},
+       "<NAME>n<DESC>d"},
+      {std::make_unique<ZVBankStatementTx>(1),
+       "<STMTTRN><FITID>x</STMTTRN><FITID>f",
+       {{ZVPW_INVALIDAGG, "", "STMTTRN", ZVTAG_STMTTRN}},
+       "<FITID>f"},
+      {std::make_unique<ZVPaymentInfo>(2),
+       "<PAYEE2><NAME>x</PAYEE2><MEMO2>m<PAYACCT>7",
+       {{ZVPW_INVALIDAGG, "", "PAYEE2", ZVTAG_PAYEE2}, {ZVPW_INVALIDELEM, "m", "MEMO2", ZVTAG_MEMO2}},
+       "<PAYACCT>7"},
+      {std::make_unique<ZVPresMailSyncRq>(2),
+       "<PRESACCTFROM><BILLERID>b</PRESACCTFROM><PRESMAILTRNRQ></PRESMAILTRNRQ>",
+       {{ZVPW_INVALIDAGG, "", "PRESACCTFROM", ZVTAG_PRESACCTFROM}},
+       "<PRESMAILTRNRQ></PRESMAILTRNRQ>"},
+  };
+  for (Case& test : cases) {
+    EXPECT_EQ(ParseInto(*test.object, test.content), ZVPS_WARNINGS) << test.content;
+    for (Record& record : test.records) record.object = test.object.get();
+    EXPECT_EQ(TakeLog(), test.records) << test.content;
+    EXPECT_EQ(Written(*test.object), test.written) << test.content;
+  }
+}
+
+TEST(Parse, AnAggregateThatListsNoTagTakesNone) {
+  ZVSecListRs response(1);
+  EXPECT_EQ(ParseInto(response, "<MEMO>m<SECRQ><TICKER>t</SECRQ>"), ZVPS_WARNINGS);
+  EXPECT_EQ(TakeLog(), (Records{{ZVPW_INVALIDELEM, "m", "MEMO", ZVTAG_MEMO, &response},
+                                {ZVPW_INVALIDAGG, "", "SECRQ", ZVTAG_SECRQ, &response}}));
+
+  // An object that has no table at all is handed every tag.
+  ZVDataObj plain(1);
+  EXPECT_EQ(ParseInto(plain, "<MEMO>m"), ZVPS_NOTHANDLED);
+}
+
+const std::string kStatus = "<STATUS><CODE>0<SEVERITY>INFO</STATUS>";
+
+std::string SignOn(const std::string& set, const std::string& inside) {
+  return "<" + set + "><SONRS>" + kStatus + "<DTSERVER>20240301<LANGUAGE>ENG" + inside + "</SONRS></" + set + ">";
+}
+
+std::string Holder(const std::string& tag) { return "<" + tag + "><TRNUID>9" + kStatus + "</" + tag + ">"; }
+
+std::string Wrapped(const std::string& wrapper, const std::string& body, const std::string& inside) {
+  return "<" + wrapper + "><TRNUID>1" + kStatus + "<" + body + ">" + inside + "</" + body + "></" + wrapper + ">";
+}
+
+TEST(Parse, WhatAnObjectDoesNotReadLosesNoLaterMessageSet) {
+  const std::string later = "<BANKMSGSRSV2>" + Wrapped("STMTTRNRS", "STMTRS", "<CURDEF>USD") + "</BANKMSGSRSV2>";
+  const std::string securities =
+      "<SECLIST><STOCKINFO><SECINFO><SECID><UNIQUEID>1<UNIQUEIDTYPE>CUSIP</SECID><SECNAME>s</SECINFO></STOCKINFO>"
+      "</SECLIST>";
+  const std::string mail = "<MAIL><MSGBODY>b</MSGBODY></MAIL>";
+  const std::tuple<std::string, ZVTagID, ZVTagID> cases[] = {
+      {SignOn("SIGNONMSGSRSV2", Holder("CKFR.CERTTRNRS")), ZVTAG_SONRS, ZVTAG_CKFR_CERTTRNRS},
+      {SignOn("SIGNONMSGSRSV2", Holder("CKFR.CERTINQTRNRS")), ZVTAG_SONRS, ZVTAG_CKFR_CERTINQTRNRS},
+      {SignOn("SIGNONMSGSRSV2", Holder("CKFR.AUTHNOTIFYTRNRS")), ZVTAG_SONRS, ZVTAG_CKFR_AUTHNOTIFYTRNRS},
+      {SignOn("SIGNONMSGSRSV1", Holder("CKFR.CERTTRNRS")), ZVTAG_SONRS, ZVTAG_CKFR_CERTTRNRS},
+      {SignOn("SIGNONMSGSRSV2", "") + "<EMAILMSGSRSV2>" +
+           Wrapped("MAILTRNRS", "MAILRS", mail + Holder("CKFR.MAILTRNRS")) + "</EMAILMSGSRSV2>",
+       ZVTAG_MAILRS, ZVTAG_CKFR_MAILTRNRS},
+      {SignOn("SIGNONMSGSRSV2", "") + "<EMAILMSGSRSV2>" +
+           Wrapped("MAILTRNRS", "MAILRS", Holder("CKFR.MAILLSTTRNRS") + mail) + "</EMAILMSGSRSV2>",
+       ZVTAG_MAILRS, ZVTAG_CKFR_MAILLSTTRNRS},
+      {SignOn("SIGNONMSGSRSV2", "") + "<SECLISTMSGSRSV2>" +
+           Wrapped("SECLISTTRNRS", "SECLISTRS", "<SECRQ><TICKER>t</SECRQ>") + securities + "</SECLISTMSGSRSV2>",
+       ZVTAG_SECLISTRS, ZVTAG_SECRQ},
+  };
+  for (const auto& [content, container, tag] : cases) {
+    ZVResponse response(0xFFFF);
+    EXPECT_EQ(ParseInto(response, content + later), ZVPS_WARNINGS) << content;
+    EXPECT_EQ(TakeLog(),
+              (Records{{ZVPW_INVALIDAGG, "", std::string(TagName(tag)), tag, FindObject(response, container)}}))
+        << content;
+    EXPECT_NO_THROW(FindObject(response, ZVTAG_STMTRS)) << content;
+    if (container == ZVTAG_SECLISTRS) {
+      EXPECT_NO_THROW(FindObject(response, ZVTAG_STOCKINFO)) << content;
+    } else if (container == ZVTAG_MAILRS) {
+      EXPECT_NO_THROW(FindObject(response, ZVTAG_MAIL)) << content;
+    }
+  }
+
+  ZVRequest request(0xFFFF);
+  const std::string sent = "<EMAILMSGSRQV2><MAILTRNRQ><TRNUID>1<MAILRQ>" + Holder("CKFR.MAILTRNRQ") + mail +
+                           "</MAILRQ></MAILTRNRQ></EMAILMSGSRQV2><BANKMSGSRQV2><STMTTRNRQ><TRNUID>2<STMTRQ></STMTRQ>"
+                           "</STMTTRNRQ></BANKMSGSRQV2>";
+  EXPECT_EQ(ParseInto(request, sent), ZVPS_WARNINGS);
+  EXPECT_EQ(
+      TakeLog(),
+      (Records{{ZVPW_INVALIDAGG, "", "CKFR.MAILTRNRQ", ZVTAG_CKFR_MAILTRNRQ, FindObject(request, ZVTAG_MAILRQ)}}));
+  EXPECT_NO_THROW(FindObject(request, ZVTAG_MAIL));
+  EXPECT_NO_THROW(FindObject(request, ZVTAG_STMTRQ));
 }
 
 }  // namespace

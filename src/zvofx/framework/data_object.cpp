@@ -18,6 +18,7 @@ namespace {
 constexpr std::size_t kMaxChildCount = std::numeric_limits<std::uint16_t>::max();
 
 constexpr Table kEmptyTable;
+constexpr ZVTagEntry kNoTags{};
 
 const Table& TableOf(const ZVDataObj& object) { return object.GetSchema().table; }
 
@@ -126,6 +127,15 @@ ZVDataObj* ChildAt(const ZVDataObj& object, std::size_t index) {
   return table.options & LastSlotBeyond ? LastSingleChild(object, table) : nullptr;
 }
 
+/// A class that the factory makes has a table, even one without entries, which the parser does not take for none.
+[[gnu::cold, gnu::noinline]] const ZVTagEntry* EntriesOfEmptyTable(const ZVDataObj& object) {
+  const Schema& schema = object.GetSchema();
+  return schema.create && !(schema.table.options & TakesAnyTag) ? &kNoTags : nullptr;
+}
+
+/// Whether the class reads a tag of this row, as an element or as a child.
+bool HasReader(const Row& row) { return row.setText || row.create; }
+
 bool AreRelated(const Schema& a, const Schema& b) {
   if (&a == &b) return a.base != nullptr;  // Of a class written by hand, nothing is known.
   if (a.table.fields.empty() || b.table.fields.empty()) return false;
@@ -221,6 +231,8 @@ ZVFlag ZVDataObj::IsValidTag(ZVTagID tag) const { return FindMark(tag) != kNoMar
 
 ZVFlag ZVDataObj::GetArrayOfValidTags(ZVArrayOfTags& tags) const {
   tags = TableOf(*this).valid;
+  if (!tags.entries) [[unlikely]]
+    tags.entries = EntriesOfEmptyTable(*this);
   return 1;
 }
 
@@ -398,6 +410,14 @@ ZVParser* ZVDataObj::ParserFilling() const {
 
 bool ZVDataObj::IsBeingParsed() const { return ParserFilling() != nullptr; }
 
+ZVParseStatus ZVDataObj::PassOver(const ZVTagDictionaryEntry& entry) {
+  ZVParser* parser = ParserFilling();
+  if (!parser) return ZVPS_NOOBJECT;
+  Warn(ZVPW_INVALIDAGG, {}, ViewOf(entry.name), entry.id, this);
+  parser->PassOver(*this);
+  return ZVPS_OK;
+}
+
 ZVParseStatus ZVDataObj::SetupForParsing(ZVParser* parser) {
   m_parsed = parser != nullptr;
   return ZVPS_OK;
@@ -411,7 +431,9 @@ ZVParseStatus ZVDataObj::HandleTagStart(const ZVTagDictionaryEntry* entry) {
   if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   const Table& table = TableOf(*this);
   const Row* row = entry && !(table.options & Holder) ? FindRow(*this, table, entry->id) : nullptr;
-  if (!row || !row->create) return ZVPS_NOTHANDLED;
+  if (!row) return ZVPS_NOTHANDLED;
+  // An element that stands as an aggregate is a failure; a tag that the class has no reader for is not.
+  if (!row->create) return HasReader(*row) ? ZVPS_NOTHANDLED : PassOver(*entry);
   const Field& field = table.fields[row->field];
   if (row->kind == Field::Kind::kChild) return OpenChild(*this, row->tag, SlotOf(*this, field), row->create);
   return OpenItem(*this, row->tag, ListOf(*this, field), row->create);
@@ -427,7 +449,8 @@ ZVParseStatus ZVDataObj::HandleTagElement(const ZVTagDictionaryEntry* entry, con
   if (!entry || (table.options & Holder)) return ZVPS_NOTHANDLED;
   const Row* row = FindRow(*this, table, entry->id);
   if (!row || !row->setText) {
-    return table.options & IgnoresStrayText ? IgnoreElement(*this, *entry, text) : ZVPS_NOTHANDLED;
+    const bool ignored = (row && !HasReader(*row)) || (table.options & IgnoresStrayText);
+    return ignored ? IgnoreElement(*this, *entry, text) : ZVPS_NOTHANDLED;
   }
   if (row->setText(*this, text)) return ZVPS_OK;
   if (row->options & RefusalIsLogged) WarnAbout(ZVPW_BADFORMAT, row->tag, text, this);

@@ -81,6 +81,8 @@ class ZVDataObj {
   /// Whether the tag applies and is marked. A getter's answer means something only then.
   ZVFlag ValidateTag(ZVTagID tag) const;
   virtual ZVFlag IsValidTag(ZVTagID tag) const;
+  /// An object of a class that the factory makes has a table, also when it has no entries. Without one, the parser
+  /// hands the object every tag.
   virtual ZVFlag GetArrayOfValidTags(ZVArrayOfTags& tags) const;
   virtual ZVFlag AnyValidPresent();
   virtual ZVFlag OneValidPresent();
@@ -173,6 +175,10 @@ class ZVDataObj {
   /// The work of every copy, for a related source other than this object. A class with members outside its field lines
   /// overrides it.
   virtual ZVFlag CopyFrom(const ZVDataObj& source);
+
+  /// For a start tag that the object lists but does not read: logs ZVPW_INVALIDAGG, and has the parser skip the tag
+  /// with its content, as it does a tag that is not listed. ZVPS_OK, or ZVPS_NOOBJECT when not IsBeingParsed.
+  ZVParseStatus PassOver(const ZVTagDictionaryEntry& entry);
 
   /// For a class's own Build: writes the fields with these tags as the inherited Build would, in this order.
   ZVBuildStatus BuildFields(ZVBuilder* builder, std::initializer_list<ZVTagID> tags) const;

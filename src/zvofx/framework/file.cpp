@@ -272,10 +272,7 @@ ZVBuildStatus ZVFileOFXBase::Build(ZVBuilder* builder) const {
 }
 
 ZVParseStatus ZVFileOFXBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
-  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
-  if (!entry || entry->id == ZVTAG_OFX) return ZVDataObj::HandleTagStart(entry);
-  Warn(ZVPW_INVALIDAGG, {}, ViewOf(entry->name), entry->id, this);
-  return ZVPS_OK;
+  return !entry || entry->id == ZVTAG_OFX ? ZVDataObj::HandleTagStart(entry) : PassOver(*entry);
 }
 
 ZVParseStatus ZVFileOFXBase::HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text) {

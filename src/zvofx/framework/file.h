@@ -12,7 +12,7 @@
 /// written in SGML form and checked for required tags, whatever the builder's settings, and gets its own "content-type"
 /// and "content-length". A part that contains the boundary line fails with ZVBS_BADVALUE.
 class ZVFile : public ZVDataObj {
-  ZV_UNCOPYABLE_AGGREGATE(ZVFile, ZVDataObj, MIME);
+  ZV_UNCOPYABLE_AGGREGATE(ZVFile, ZVDataObj, MIME, TakesAnyTag);
 
   ZV_MEMBER(Boundary, ZVString);
   ZV_MEMBER(MIMEBody, ZVString);

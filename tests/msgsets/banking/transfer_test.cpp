@@ -70,6 +70,12 @@ TEST(Transfer, WhatItPassesOverIsLogged) {
     request.SetMsgSetVersion(0);
     EXPECT_EQ(request.HandleTagStart(&info), ZVPS_NOTHANDLED);
   });
+
+  // What it passes over in a parse, it skips with its content, and the parse goes on.
+  ZVIntraRs response(1);
+  EXPECT_EQ(ParseInto(response, "<DTXFERPRJ><MEMO>x</DTXFERPRJ><DTPOSTED>20240308"), ZVPS_WARNINGS);
+  EXPECT_EQ(TakeLog(), (Records{{ZVPW_INVALIDAGG, "", "DTXFERPRJ", ZVTAG_DTXFERPRJ, &response}}));
+  EXPECT_EQ(Joined(response.GetDateTimePosted()), "20240308");
 }
 
 TEST(Transfer, HostWritesBetweenTheHalvesOfAResponse) {

@@ -105,6 +105,7 @@ ZVParser::ZVParser() {
 ZVParseStatus ZVParser::Parse(ZVBuffer*, ZVDataObj* root, ZVFlag) {
   if (!root) return ZVPS_NOOBJECT;
   m_depth = 0;
+  m_passOver = nullptr;
   MakeCurrent(*root);
   return ZVPS_OK;
 }
@@ -236,10 +237,14 @@ ZVParseStatus ZVSimpleParser::ReadBody(ZVParseEngine& engine) {
 }
 
 ZVParseStatus ZVSimpleParser::ReadStartTag(ZVParseEngine& engine, const ZVTagDictionaryEntry& entry) {
+  ZVDataObj* const current = GetCurrentObj();
   const bool valid = IsValidTag(entry.id);
-  const ZVParseStatus status = valid ? GetCurrentObj()->HandleTagStart(&entry) : ZVPS_OK;
+  TakePassOver();  // Only a request of the handler that is called now counts.
+  const ZVParseStatus status = valid ? current->HandleTagStart(&entry) : ZVPS_OK;
+  // A tag that the object lists but does not read, it has logged; it is skipped as one that the object does not list.
+  const bool passedOver = status == ZVPS_OK && TakePassOver() == current && GetCurrentObj() == current;
   if (!valid || status != ZVPS_OK) zvofx::Warn(ZVPW_INVALIDAGG, {}, zvofx::ViewOf(entry.name), entry.id);
-  if (!valid) engine.SkipCurrentTag();
+  if (!valid || passedOver) engine.SkipCurrentTag();
   return status;
 }
 
