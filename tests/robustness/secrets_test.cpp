@@ -31,8 +31,7 @@ TEST_P(Fixture, ShowsNoSecretInWhicheverAggregateItStands) {
   std::string text;
   for (std::string line; std::getline(lines, line);) {
     const bool opensAggregate = line.find("</") == line.npos && line.ends_with('>') && !line.starts_with("<?");
-    const bool refusesElements = line.ends_with("<SECLISTRS>");  // The parse would end there.
-    text += opensAggregate && !refusesElements ? line + secrets : line + '\n';
+    text += opensAggregate ? line + secrets : line + '\n';
   }
 
   const auto file = NewFile();

@@ -4,6 +4,7 @@
 #include <zvofx/core/dictionary/dictionary.h>
 #include <zvofx/core/parser/parser.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace zvofx::test {
@@ -16,10 +17,37 @@ ZVDataObj* Search(ZVDataObj& object, ZVTagID tag, int& remaining) {
   return found;
 }
 
+/// A root that hands the parse to another object at the first start tag, and then runs the steps.
+class Stage : public ZVDataObj {
+ public:
+  Stage(ZVDataObj& actor, const std::function<void()>& steps) : m_actor(actor), m_steps(steps) {}
+
+  ZVParseStatus HandleTagStart(const ZVTagDictionaryEntry*) override {
+    const ZVParseStatus status = PushAndSetObject(&m_actor, ZVTAG_NONE);
+    if (status != ZVPS_OK) throw std::logic_error("the object cannot be pushed");
+    m_steps();
+    records = TakeLog();
+    return ZVPS_NOTSUPPORTED;  // Nothing more is read.
+  }
+
+  std::optional<Records> records;
+
+ private:
+  ZVDataObj& m_actor;
+  const std::function<void()>& m_steps;
+};
+
 }  // namespace
 
 ZVParseStatus ParseInto(ZVDataObj& object, std::string_view content) {
   return ZVSimpleParser().Parse(BufferOf(content).get(), &object, 0);
+}
+
+Records WhileParsing(ZVDataObj& object, const std::function<void()>& steps) {
+  Stage stage(object, steps);
+  ZVSimpleParser().Parse(BufferOf("<OFX><OFX>").get(), &stage, 0);  // The engine knows a start tag by what follows.
+  if (!stage.records) throw std::logic_error("the steps did not run");
+  return *stage.records;
 }
 
 std::string Written(ZVDataObj& object, Form form) {

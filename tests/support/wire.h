@@ -1,8 +1,10 @@
 #pragma once
 
+#include <support/log.h>
 #include <zvofx/core/builder/builder.h>
 #include <zvofx/framework/data_object.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,10 @@ enum class Form { kSgml, kXml };
 
 /// Parses the content of an aggregate, without its own tags, into `object`. The warnings stay in the thread's log.
 ZVParseStatus ParseInto(ZVDataObj& object, std::string_view content);
+
+/// Runs `steps` inside a parse, while `object` is the current object of the parser, as if a handler of the host ran
+/// them, and answers what they logged. Throws, which fails the test, when they could not run.
+Records WhileParsing(ZVDataObj& object, const std::function<void()>& steps);
 
 /// The content that `object` builds, without line ends. A failure gives "failed: " and the number of the status.
 std::string Written(ZVDataObj& object, Form form = Form::kSgml);

@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t kMaxChildCount = std::numeric_limits<std::uint16_t>::max();
 
 constexpr Table kEmptyTable;
+constexpr ZVTagEntry kNoTags{};
 
 const Table& TableOf(const ZVDataObj& object) { return object.GetSchema().table; }
 
@@ -125,6 +126,15 @@ ZVDataObj* ChildAt(const ZVDataObj& object, std::size_t index) {
   return table.options & LastSlotBeyond ? LastSingleChild(object, table) : nullptr;
 }
 
+/// A class that the factory makes has a table, even one without entries, which the parser does not take for none.
+[[gnu::cold, gnu::noinline]] const ZVTagEntry* EntriesOfEmptyTable(const ZVDataObj& object) {
+  const Schema& schema = object.GetSchema();
+  return schema.create && !(schema.table.options & TakesAnyTag) ? &kNoTags : nullptr;
+}
+
+/// Whether the class reads a tag of this row, as an element or as a child.
+bool HasReader(const Row& row) { return row.setText || row.create; }
+
 bool AreRelated(const Schema& a, const Schema& b) {
   if (&a == &b) return a.base != nullptr;  // Of a class written by hand, nothing is known.
   if (a.table.fields.empty() || b.table.fields.empty()) return false;
@@ -220,6 +230,8 @@ ZVFlag ZVDataObj::IsValidTag(ZVTagID tag) const { return FindMark(tag) != kNoMar
 
 ZVFlag ZVDataObj::GetArrayOfValidTags(ZVArrayOfTags& tags) const {
   tags = TableOf(*this).valid;
+  if (!tags.entries) [[unlikely]]
+    tags.entries = EntriesOfEmptyTable(*this);
   return 1;
 }
 
@@ -339,7 +351,7 @@ void ZVDataObj::CarryMarksFrom(const ZVDataObj& source) {
 
 ZVFlag ZVDataObj::CopyBaseMembersFrom(const ZVDataObj* source) {
   if (!source) return 0;
-  m_parser = source->m_parser;
+  m_parsed = source->m_parsed;
   m_marks = source->m_marks;
   m_type = source->m_type;
   m_version = source->m_version;
@@ -390,8 +402,23 @@ ZVBuildStatus ZVDataObj::BuildObject(ZVBuilder* builder, ZVTagID tag) const {
 
 // Reading.
 
+ZVParser* ZVDataObj::ParserFilling() const {
+  ZVParser* parser = RunningParser();
+  return parser && parser->GetCurrentObj() == this ? parser : nullptr;
+}
+
+bool ZVDataObj::IsBeingParsed() const { return ParserFilling() != nullptr; }
+
+ZVParseStatus ZVDataObj::PassOver(const ZVTagDictionaryEntry& entry) {
+  ZVParser* parser = ParserFilling();
+  if (!parser) return ZVPS_NOOBJECT;
+  Warn(ZVPW_INVALIDAGG, {}, ViewOf(entry.name), entry.id, this);
+  parser->PassOver(*this);
+  return ZVPS_OK;
+}
+
 ZVParseStatus ZVDataObj::SetupForParsing(ZVParser* parser) {
-  m_parser = parser;
+  m_parsed = parser != nullptr;
   return ZVPS_OK;
 }
 
@@ -400,9 +427,12 @@ ZVParseStatus ZVDataObj::HandleHeader(ZVHeaderTag, const ZVString&, ZVString*) {
 ZVFlag ZVDataObj::ValidateHeaders(ZVFlag) const { return 1; }
 
 ZVParseStatus ZVDataObj::HandleTagStart(const ZVTagDictionaryEntry* entry) {
+  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   const Table& table = TableOf(*this);
   const Row* row = entry && !(table.options & Holder) ? FindRow(*this, table, entry->id) : nullptr;
-  if (!row || !row->create) return ZVPS_NOTHANDLED;
+  if (!row) return ZVPS_NOTHANDLED;
+  // An element that stands as an aggregate is a failure; a tag that the class has no reader for is not.
+  if (!row->create) return HasReader(*row) ? ZVPS_NOTHANDLED : PassOver(*entry);
   const Field& field = table.fields[row->field];
   if (row->kind == Field::Kind::kChild) return OpenChild(*this, row->tag, SlotOf(*this, field), row->create);
   return OpenItem(*this, row->tag, ListOf(*this, field), row->create);
@@ -413,11 +443,13 @@ ZVParseStatus ZVDataObj::HandleTagElement(const ZVTagDictionaryEntry* entry, con
 }
 
 ZVParseStatus ZVDataObj::HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text) {
+  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   const Table& table = TableOf(*this);
   if (!entry || (table.options & Holder)) return ZVPS_NOTHANDLED;
   const Row* row = FindRow(*this, table, entry->id);
   if (!row || !row->setText) {
-    return table.options & IgnoresStrayText ? IgnoreElement(*this, *entry, text) : ZVPS_NOTHANDLED;
+    const bool ignored = (row && !HasReader(*row)) || (table.options & IgnoresStrayText);
+    return ignored ? IgnoreElement(*this, *entry, text) : ZVPS_NOTHANDLED;
   }
   if (row->setText(*this, text)) return ZVPS_OK;
   if (row->options & RefusalIsLogged) WarnAbout(ZVPW_BADFORMAT, row->tag, text, this);
@@ -425,22 +457,23 @@ ZVParseStatus ZVDataObj::HandleTagElement(const ZVTagDictionaryEntry* entry, con
 }
 
 ZVParseStatus ZVDataObj::HandleTagEnd(const ZVTagDictionaryEntry* entry) {
-  if (!m_parser || !entry) return ZVPS_NOOBJECT;
+  ZVParser* parser = ParserFilling();
+  if (!parser || !entry) return ZVPS_NOOBJECT;
   if (entry->id != GetType()) {
     Warn(ZVPW_INVALIDENDAGG, {}, ViewOf(entry->name), entry->id, this);
     return ZVPS_BADENDTAG;
   }
-  m_parser->PopObject();
+  parser->PopObject();
   return ZVPS_OK;
 }
 
 ZVParseStatus ZVDataObj::PushAndSetObject(ZVDataObj* child, ZVTagID tag) {
-  if (!child) return ZVPS_NOOBJECT;
+  ZVParser* parser = ParserFilling();
+  if (!child || !parser) return ZVPS_NOOBJECT;
   if (tag) {
     child->SetType(tag);
     if (!SetTag(tag)) return ZVPS_NOTHANDLED;
   }
   if (const std::uint16_t version = GetMsgSetVersion()) child->SetMsgSetVersion(version);
-  if (!m_parser) return ZVPS_NOOBJECT;
-  return m_parser->PushObject(child) ? ZVPS_OK : ZVPS_TOODEEP;
+  return parser->PushObject(child) ? ZVPS_OK : ZVPS_TOODEEP;
 }

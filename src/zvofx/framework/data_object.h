@@ -82,6 +82,8 @@ class ZVDataObj {
   /// Whether the tag applies and is marked. A getter's answer means something only then.
   ZVFlag ValidateTag(ZVTagID tag) const;
   virtual ZVFlag IsValidTag(ZVTagID tag) const;
+  /// An object of a class that the factory makes has a table, also when it has no entries. Without one, the parser
+  /// hands the object every tag.
   virtual ZVFlag GetArrayOfValidTags(ZVArrayOfTags& tags) const;
   virtual ZVFlag AnyValidPresent();
   virtual ZVFlag OneValidPresent();
@@ -126,7 +128,7 @@ class ZVDataObj {
   virtual ZVFlag DeepCopyFrom(ZVDataObj* source);
   ZVFlag DeepCopyFrom(const ZVDataObj* source);
   ZVFlag DeepCopyFrom(std::nullptr_t) { return 0; }
-  /// Copies marks, type, version and the link to the parser.
+  /// Copies marks, type, version and whether the source was parsed.
   ZVFlag CopyBaseMembersFrom(const ZVDataObj* source);
 
   // Writing.
@@ -136,8 +138,11 @@ class ZVDataObj {
   /// Writes start tag, content and end tag. Without a tag, the object's own is used.
   virtual ZVBuildStatus BuildObject(ZVBuilder* builder, ZVTagID tag = ZVTAG_NONE) const;
 
-  // Reading. Any answer but ZVPS_OK ends the parse.
+  // Reading. Any answer but ZVPS_OK ends the parse. The handlers of tags act only while the object is the current one
+  // of the calling thread's running parse (IsBeingParsed); at any other time they answer ZVPS_NOOBJECT and change
+  // nothing.
 
+  /// Notes that a parser fills the object, which the object remembers after the parse: it keeps no link to the parser.
   virtual ZVParseStatus SetupForParsing(ZVParser* parser);
   virtual ZVParseStatus HandleHeader(ZVHeaderTag tag, const ZVString& value, ZVString* name);
   /// Whether the headers that a file was given let the parse go on.
@@ -148,8 +153,10 @@ class ZVDataObj {
   virtual ZVParseStatus HandleTagEnd(const ZVTagDictionaryEntry* entry);
   /// Gives a new child its tag and this object's version, marks the tag, and has the parser fill the child.
   virtual ZVParseStatus PushAndSetObject(ZVDataObj* child, ZVTagID tag);
-  /// Whether a parse has ever reached the object, or the one that it is a copy of.
-  bool HasParser() const { return m_parser != nullptr; }
+  /// Whether a parse has ever filled the object, or the one that it is a copy of.
+  bool WasParsed() const { return m_parsed; }
+  /// Whether the object is the one that the calling thread's running parse is filling now.
+  bool IsBeingParsed() const;
   /// Tells a child which object it was parsed or copied into, before it gets its content.
   virtual void JoinParent(ZVDataObj& parent);
 
@@ -179,6 +186,10 @@ class ZVDataObj {
   /// overrides it.
   virtual ZVFlag CopyFrom(const ZVDataObj& source);
 
+  /// For a start tag that the object lists but does not read: logs ZVPW_INVALIDAGG, and has the parser skip the tag
+  /// with its content, as it does a tag that is not listed. ZVPS_OK, or ZVPS_NOOBJECT when not IsBeingParsed.
+  ZVParseStatus PassOver(const ZVTagDictionaryEntry& entry);
+
   /// For a class's own Build: writes the fields with these tags as the inherited Build would, in this order.
   ZVBuildStatus BuildFields(ZVBuilder* builder, std::initializer_list<ZVTagID> tags) const;
 
@@ -195,8 +206,11 @@ class ZVDataObj {
   int CountValidPresent() const;
   void CarryMarksFrom(const ZVDataObj& source);
 
-  ZVParser* m_parser = nullptr;
+  /// The parser that fills the object now, if any.
+  ZVParser* ParserFilling() const;
+
   zvofx::Marks m_marks;
   std::uint16_t m_type = ZVTAG_NONE;
   std::uint16_t m_version = 0;
+  bool m_parsed = false;
 };

@@ -174,7 +174,7 @@
 // Tables and orders. An order or a rule names the tags of its class's own and inherited lines, and is inherited.
 
 /// An entry in the tables: for the inherited field with this tag, whose versions and requirement it replaces, or else
-/// for no field at all.
+/// for no field at all, whose tag the parser passes over with a warning.
 #define ZV_ENTRY(TAG, ...) ZV_DETAIL_LINE(draft.Entry(ZVTAG_##TAG, #TAG, ZV_DETAIL_OPTIONS(__VA_ARGS__)))
 
 /// The order of writing, if it is not that of the lines. It names every field that is written; one tag will do for a

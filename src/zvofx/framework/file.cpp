@@ -134,9 +134,13 @@ ZVParseStatus ZVFile::HandleHeader(ZVHeaderTag tag, const ZVString& value, ZVStr
   return name && !name->IsEmpty() && m_mimeHeaders.Put(name->View(), value.View()) ? ZVPS_OK : ZVPS_NOOBJECT;
 }
 
-ZVParseStatus ZVFile::HandleTagStart(const ZVTagDictionaryEntry*) { return ZVPS_NOTSUPPORTED; }
+ZVParseStatus ZVFile::HandleTagStart(const ZVTagDictionaryEntry*) {
+  return IsBeingParsed() ? ZVPS_NOTSUPPORTED : ZVPS_NOOBJECT;
+}
 
-ZVParseStatus ZVFile::HandleTagElement(const ZVTagDictionaryEntry*, const ZVString&) { return ZVPS_NOTSUPPORTED; }
+ZVParseStatus ZVFile::HandleTagElement(const ZVTagDictionaryEntry*, const ZVString&) {
+  return IsBeingParsed() ? ZVPS_NOTSUPPORTED : ZVPS_NOOBJECT;
+}
 
 ZVFlag ZVFile::SetFactory(ZVDataObjFactory* factory) { return factory && ZVDataObj::SetFactory(factory); }
 
@@ -272,12 +276,11 @@ ZVBuildStatus ZVFileOFXBase::Build(ZVBuilder* builder) const {
 }
 
 ZVParseStatus ZVFileOFXBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
-  if (!entry || entry->id == ZVTAG_OFX) return ZVDataObj::HandleTagStart(entry);
-  Warn(ZVPW_INVALIDAGG, {}, ViewOf(entry->name), entry->id, this);
-  return ZVPS_OK;
+  return !entry || entry->id == ZVTAG_OFX ? ZVDataObj::HandleTagStart(entry) : PassOver(*entry);
 }
 
 ZVParseStatus ZVFileOFXBase::HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text) {
+  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   if (entry) Warn(ZVPW_INVALIDELEM, LoggableText(entry->id, text.View()), ViewOf(entry->name), GetType(), this);
   return ZVPS_NOTHANDLED;
 }

@@ -13,7 +13,7 @@
 /// and "content-length". A part that contains the boundary line fails with ZVBS_BADVALUE. The text of multipart content
 /// follows its closing boundary line, and a request or response has no room for one.
 class ZVFile : public ZVDataObj {
-  ZV_UNCOPYABLE_AGGREGATE(ZVFile, ZVDataObj, MIME);
+  ZV_UNCOPYABLE_AGGREGATE(ZVFile, ZVDataObj, MIME, TakesAnyTag);
 
   ZV_MEMBER(Boundary, ZVString);
   ZV_MEMBER(MIMEBody, ZVString);

@@ -74,6 +74,7 @@ ZVBuildStatus ZVMessageSetBase::Build(ZVBuilder* builder) const {
 }
 
 ZVParseStatus ZVMessageSetBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
+  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   if (entry && ShapeOf(Layer::kTransaction, GetSide(), entry->id)) return PushTranObject(entry->id);
   if (entry && ShapeOf(Layer::kSynchronization, GetSide(), entry->id)) return PushSyncObject(entry->id);
   return ZVDataObj::HandleTagStart(entry);

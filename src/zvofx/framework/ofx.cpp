@@ -37,6 +37,7 @@ ZVBuildStatus ZVOFXBase::Build(ZVBuilder* builder) const {
 }
 
 ZVParseStatus ZVOFXBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
+  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   if (!entry || !ShapeOf(Layer::kMessageSet, GetSide(), entry->id)) return ZVPS_NOTHANDLED;
   if (!GetMessageSetList().GetWithTag(entry->id, 1)) return PushMsgObject(entry->id);
   Warn(ZVPW_EXTRAAGG, {}, {}, entry->id, this);

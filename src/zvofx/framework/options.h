@@ -40,7 +40,7 @@ enum Option : Options {
   Joins = 1ULL << 22,            ///< The list's setter calls JoinParent on the item.
   WrittenIfMarked = 1ULL << 23,  ///< Build leaves the single child out unless its tag is marked.
   WrittenWhole = 1ULL << 24,     ///< Build writes every item of the list, whatever its tag and the list's mark.
-  Unparsed = 1ULL << 25,         ///< The start-tag handler answers ZVPS_NOTHANDLED for it.
+  Unparsed = 1ULL << 25,         ///< No parse makes the child: the parser passes its tag over with a warning.
 
   // For ZV_AGGREGATE only. Derived classes inherit all of these but OwnTable.
   OwnTable = 1ULL << 26,           ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
@@ -49,6 +49,7 @@ enum Option : Options {
   LastSlotBeyond = 1ULL << 29,     ///< GetChild past the count gives the child of the last slot.
   IgnoresStrayText = 1ULL << 30,   ///< An element without a field is logged, and the parse goes on.
   ChildrenByGetters = 1ULL << 31,  ///< GetChild reads a ZV_LIST through its virtual GetNum and Get.
+  TakesAnyTag = 1ULL << 32,        ///< Without a valid tag, it has no table, and the parser hands it every tag.
 };
 
 }  // namespace option

@@ -259,7 +259,7 @@ void ReplaceParsedChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataOb
 }
 
 ZVParseStatus OpenChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, Creator create) {
-  if (!owner.HasParser()) return ZVPS_NOOBJECT;
+  if (!owner.IsBeingParsed()) return ZVPS_NOOBJECT;
   ReplaceParsedChild(owner, tag, slot, create());
   return slot ? Enter(owner, tag, *slot) : ZVPS_NOOBJECT;
 }
@@ -296,7 +296,7 @@ void DeleteItems(ZVDataObj& owner, ChildList& list) {
 }
 
 ZVParseStatus OpenItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, Creator create) {
-  if (!owner.HasParser()) return ZVPS_NOOBJECT;
+  if (!owner.IsBeingParsed()) return ZVPS_NOOBJECT;
   ChildSlot item(create());
   if (!item || !list.Append(item.get())) return ZVPS_NOOBJECT;
   return Enter(owner, tag, *item.release());

@@ -24,6 +24,7 @@ ZVBuildStatus ZVSyncBase::Build(ZVBuilder* builder) const {
 }
 
 ZVParseStatus ZVSyncBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
+  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   const bool isTransaction = entry && ShapeOf(Layer::kTransaction, GetSide(), entry->id);
   return isTransaction ? PushTranObject(entry->id) : ZVDataObj::HandleTagStart(entry);
 }

@@ -60,7 +60,8 @@ TEST(CheckFreeHolders, TheSignOnResponseCopiesThemButKeepsThemOffTheWire) {
   EXPECT_EQ(copy.GetCkfrCertTrnRs()->GetCkfrCertRs()->GetCkfrCertificate().View(), "abc");
   EXPECT_TRUE(copy.ValidateTag(ZVTAG_CKFR_CERTTRNRS));
 
-  EXPECT_EQ(ParseInto(copy, "<CKFR.CERTTRNRS></CKFR.CERTTRNRS>"), ZVPS_NOTHANDLED);
+  EXPECT_EQ(ParseInto(copy, "<CKFR.CERTTRNRS></CKFR.CERTTRNRS>"), ZVPS_WARNINGS);
+  EXPECT_EQ(copy.GetCkfrCertTrnRs()->GetCkfrCertRs()->GetCkfrCertificate().View(), "abc");
   EXPECT_EQ(ZVSignOnRs(1).SetCkfrCertTrnRs(new ZVCkfrCertTrnRs(1)), 0);
 }
 
@@ -80,7 +81,7 @@ TEST(CheckFreeHolders, AMailListsAndCopiesThemButKeepsThemOffTheWire) {
   EXPECT_EQ(Written(copy), "<MAIL></MAIL>");
 
   ZVMailRs response(2);
-  EXPECT_EQ(ParseInto(response, "<CKFR.MAILTRNRS></CKFR.MAILTRNRS>"), ZVPS_NOTHANDLED);
+  EXPECT_EQ(ParseInto(response, "<CKFR.MAILTRNRS></CKFR.MAILTRNRS>"), ZVPS_WARNINGS);
   EXPECT_EQ(MissingTags(response), (Tags{ZVTAG_MAIL, ZVTAG_CKFR_MAILTRNRS, ZVTAG_CKFR_MAILLSTTRNRS}));
 }
 

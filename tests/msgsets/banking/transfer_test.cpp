@@ -59,16 +59,23 @@ TEST(Transfer, NeedsAnAmountWithoutAMinusSign) {
 
 TEST(Transfer, WhatItPassesOverIsLogged) {
   ZVIntraRq request(1);
-  ParseInto(request, "<XFERINFO></XFERINFO>");
   const ZVTagDictionaryEntry stray{ZVTAG_MEMO, "MEMO"};
-  EXPECT_EQ(request.HandleTagStart(&stray), ZVPS_OK);
-  EXPECT_EQ(request.HandleTagElement(&stray, "x"), ZVPS_OK);
-  EXPECT_EQ(TakeWarnings(), (Warnings{ZVPW_INVALIDAGG, ZVPW_INVALIDELEM}));
-
-  // A child that cannot be marked is a failure, not a stray tag.
-  request.SetMsgSetVersion(0);
   const ZVTagDictionaryEntry info{ZVTAG_XFERINFO, "XFERINFO"};
-  EXPECT_EQ(request.HandleTagStart(&info), ZVPS_NOTHANDLED);
+  WhileParsing(request, [&] {
+    EXPECT_EQ(request.HandleTagStart(&stray), ZVPS_OK);
+    EXPECT_EQ(request.HandleTagElement(&stray, "x"), ZVPS_OK);
+    EXPECT_EQ(TakeWarnings(), (Warnings{ZVPW_INVALIDAGG, ZVPW_INVALIDELEM}));
+
+    // A child that cannot be marked is a failure, not a stray tag.
+    request.SetMsgSetVersion(0);
+    EXPECT_EQ(request.HandleTagStart(&info), ZVPS_NOTHANDLED);
+  });
+
+  // What it passes over in a parse, it skips with its content, and the parse goes on.
+  ZVIntraRs response(1);
+  EXPECT_EQ(ParseInto(response, "<DTXFERPRJ><MEMO>x</DTXFERPRJ><DTPOSTED>20240308"), ZVPS_WARNINGS);
+  EXPECT_EQ(TakeLog(), (Records{{ZVPW_INVALIDAGG, "", "DTXFERPRJ", ZVTAG_DTXFERPRJ, &response}}));
+  EXPECT_EQ(Joined(response.GetDateTimePosted()), "20240308");
 }
 
 TEST(Transfer, HostWritesBetweenTheHalvesOfAResponse) {

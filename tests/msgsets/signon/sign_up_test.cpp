@@ -45,8 +45,9 @@ TEST(Action, NamesEveryAbsentAccountTag) {
 
 TEST(Action, NeitherTakesNorWritesAnAccountThatItsKindLacks) {
   ZVAction action = ActionOf(ZVTAG_SVCDEL);
-  EXPECT_NE(ParseInto(action, "<CCACCTFROM></CCACCTFROM><CCACCTTO></CCACCTTO>"), ZVPS_OK);
-  EXPECT_EQ(TakeLog().at(0), (Record{ZVPW_INVALIDAGG, "", "", ZVTAG_CCACCTTO, &action}));
+  // It is passed over as a tag that the action does not list, and the parse goes on.
+  EXPECT_EQ(ParseInto(action, "<CCACCTTO></CCACCTTO><CCACCTFROM></CCACCTFROM>"), ZVPS_WARNINGS);
+  EXPECT_EQ(TakeLog(), (Records{{ZVPW_INVALIDAGG, "", "CCACCTTO", ZVTAG_CCACCTTO, &action}}));
   ZVCCAccount mine;
   EXPECT_EQ(action.SetAccountTo(&mine), 0);
   EXPECT_EQ(ChildTags(action), (Tags{ZVTAG_NONE, ZVTAG_CCACCTFROM}));

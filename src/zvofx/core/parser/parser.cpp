@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -22,11 +23,12 @@ void BindLog(const ZVBuffer* buffer, const ZVParser* parser) {
   }
 }
 
-/// Binds parser and log to the text while it lives, also when a host's handler throws.
+/// Binds parser and log to the text while it lives, also when a host's handler throws. A parse that a handler runs
+/// inside another hands the thread back to the outer one when it ends.
 class Binding {
  public:
-  Binding(const ZVBuffer& buffer, const ZVParser& parser, const ZVParseEngine& engine, const ZVParseEngine*& running)
-      : m_running(running) {
+  Binding(const ZVBuffer& buffer, ZVParser& parser, const ZVParseEngine& engine, const ZVParseEngine*& running)
+      : m_running(running), m_outerParser(std::exchange(zvofx::detail::t_runningParser, &parser)) {
     m_running = &engine;
     BindLog(&buffer, &parser);
   }
@@ -34,11 +36,13 @@ class Binding {
   Binding& operator=(const Binding&) = delete;
   ~Binding() {
     m_running = nullptr;
+    zvofx::detail::t_runningParser = m_outerParser;
     BindLog(nullptr, nullptr);
   }
 
  private:
   const ZVParseEngine*& m_running;
+  ZVParser* m_outerParser;
 };
 
 using HeaderReader = ZVFlag (ZVParseEngine::*)(ZVHeaderTag&, ZVString&, ZVString*);
@@ -90,6 +94,9 @@ void HideSecret(const ZVParser& parser, std::uint16_t first, const ZVTagDictiona
 
 }  // namespace
 
+// The running parser of each thread. Objects keep no link to a parser, which could outlive them.
+constinit thread_local ZVParser* zvofx::detail::t_runningParser = nullptr;
+
 ZVParser::ZVParser() {
   EnableLogging(1);
   if (Log()) Log()->DeleteAll();
@@ -98,6 +105,7 @@ ZVParser::ZVParser() {
 ZVParseStatus ZVParser::Parse(ZVBuffer*, ZVDataObj* root, ZVFlag) {
   if (!root) return ZVPS_NOOBJECT;
   m_depth = 0;
+  m_passOver = nullptr;
   MakeCurrent(*root);
   return ZVPS_OK;
 }
@@ -229,10 +237,14 @@ ZVParseStatus ZVSimpleParser::ReadBody(ZVParseEngine& engine) {
 }
 
 ZVParseStatus ZVSimpleParser::ReadStartTag(ZVParseEngine& engine, const ZVTagDictionaryEntry& entry) {
+  ZVDataObj* const current = GetCurrentObj();
   const bool valid = IsValidTag(entry.id);
-  const ZVParseStatus status = valid ? GetCurrentObj()->HandleTagStart(&entry) : ZVPS_OK;
+  TakePassOver();  // Only a request of the handler that is called now counts.
+  const ZVParseStatus status = valid ? current->HandleTagStart(&entry) : ZVPS_OK;
+  // A tag that the object lists but does not read, it has logged; it is skipped as one that the object does not list.
+  const bool passedOver = status == ZVPS_OK && TakePassOver() == current && GetCurrentObj() == current;
   if (!valid || status != ZVPS_OK) zvofx::Warn(ZVPW_INVALIDAGG, {}, zvofx::ViewOf(entry.name), entry.id);
-  if (!valid) engine.SkipCurrentTag();
+  if (!valid || passedOver) engine.SkipCurrentTag();
   return status;
 }
 

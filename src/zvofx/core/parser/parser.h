@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 class ZVBuffer;
 class ZVDataObj;
@@ -29,7 +30,8 @@ class ZVParser {
   /// Answers 0 when ten objects are already nested below the root.
   virtual ZVFlag PushObject(ZVDataObj* object);
   virtual ZVFlag PopObject();
-  /// Replaces the table that IsValidTag consults for the current object. Without entries, every tag is valid.
+  /// Replaces the table that IsValidTag consults for the current object. A table without an address lets every tag
+  /// through; one that has an address but no entries lets none through.
   virtual ZVFlag SetValidTags(const ZVArrayOfTags& tags);
   virtual ZVFlag IsValidTag(ZVTagID tag);
 
@@ -52,8 +54,15 @@ class ZVParser {
 
  protected:
   bool IsInsideAggregate() const { return m_depth > 0; }
+  /// The object that asked, since the last call, for the start tag that it handles to be passed over; or null.
+  ZVDataObj* TakePassOver() { return std::exchange(m_passOver, nullptr); }
 
  private:
+  friend class ZVDataObj;  // for PassOver
+
+  /// Asked by the current object's HandleTagStart, for a tag that the object lists but does not read.
+  void PassOver(ZVDataObj& object) { m_passOver = &object; }
+
   struct Frame {
     ZVDataObj* object = nullptr;
     ZVArrayOfTags validTags;
@@ -65,7 +74,20 @@ class ZVParser {
   Frame m_current;
   std::array<Frame, kMaxDepth> m_frames;
   std::uint16_t m_depth = 0;
+  ZVDataObj* m_passOver = nullptr;
 };
+
+namespace zvofx {
+
+namespace detail {
+extern constinit thread_local ZVParser* t_runningParser;  // constinit: read without a call
+}  // namespace detail
+
+/// The parser whose parse is running on the calling thread, the innermost one where a parse runs inside another; null
+/// between parses. Only the current object of this parser handles tags.
+inline ZVParser* RunningParser() { return detail::t_runningParser; }
+
+}  // namespace zvofx
 
 /// Reads one OFX file, SGML or XML, into a tree of data objects.
 class ZVSimpleParser : public ZVParser {

@@ -65,8 +65,8 @@ class ZVMailBase : public ZVTransBase {
 class ZVMailRq : public ZVMailBase {
   ZV_AGGREGATE(ZVMailRq, ZVMailBase, MAILRQ);
 
-  /// These two are only kept, checked and copied for the host, and one met here ends the parse. On the wire they are
-  /// transactions of the message set.
+  /// These two are only kept, checked and copied for the host, and one met here is passed over with a warning. On the
+  /// wire they are transactions of the message set.
   ZV_LIST(CKFR_MAILTRNRQ, CkfrMailTrnRq, ZVCkfrMailTrnRq, Version2, Unparsed, Unwritten);
   ZV_LIST(CKFR_MAILLSTTRNRQ, CkfrMailLstTrnRq, ZVCkfrMailLstTrnRq, Version2, Unparsed, Unwritten);
   ZV_THEN_MISSING_UNTIL_PRESENT(CKFR_MAILTRNRQ, CKFR_MAILLSTTRNRQ);
@@ -76,8 +76,8 @@ class ZVMailRq : public ZVMailBase {
 class ZVMailRs : public ZVMailBase {
   ZV_AGGREGATE(ZVMailRs, ZVMailBase, MAILRS);
 
-  /// These two are only kept, checked and copied for the host, and one met here ends the parse. On the wire they are
-  /// transactions of the message set.
+  /// These two are only kept, checked and copied for the host, and one met here is passed over with a warning. On the
+  /// wire they are transactions of the message set.
   ZV_LIST(CKFR_MAILTRNRS, CkfrMailTrnRs, ZVCkfrMailTrnRs, Version2, Unparsed, Unwritten);
   ZV_LIST(CKFR_MAILLSTTRNRS, CkfrMailLstTrnRs, ZVCkfrMailLstTrnRs, Version2, Unparsed, Unwritten);
   ZV_THEN_MISSING_UNTIL_PRESENT(CKFR_MAILTRNRS, CKFR_MAILLSTTRNRS);

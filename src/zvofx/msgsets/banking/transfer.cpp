@@ -44,10 +44,7 @@ ZVTagID ZVXferInfo::GetFirstMissingRequiredTag(ZVTagID after) {
 }
 
 ZVParseStatus ZVTransferBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
-  if (!HasParser()) return ZVPS_NOOBJECT;
-  if (!entry || GetSchema().CreatorFor(entry->id)) return ZVTransBase::HandleTagStart(entry);
-  zvofx::Warn(ZVPW_INVALIDAGG, {}, zvofx::ViewOf(entry->name), entry->id, this);
-  return ZVPS_OK;
+  return !entry || GetSchema().CreatorFor(entry->id) ? ZVTransBase::HandleTagStart(entry) : PassOver(*entry);
 }
 
 ZVTransferRq* ZVTransferRq::NewTransferRq(ZVTagID tag) {

@@ -35,7 +35,7 @@ ZVFlag ZVInvoice::SetAdjustment(ZVAdjustment* adjustment) {
 }
 
 ZVParseStatus ZVInvoice::HandleTagStart(const ZVTagDictionaryEntry* entry) {
-  if (entry && entry->id == ZVTAG_ADJUSTMENT && HasParser() && GetMsgSetVersion() == 1 && GetNumAdjustment() > 0) {
+  if (entry && entry->id == ZVTAG_ADJUSTMENT && IsBeingParsed() && GetMsgSetVersion() == 1 && GetNumAdjustment() > 0) {
     zvofx::Warn(ZVPW_EXTRAAGG, {}, {}, ZVTAG_ADJUSTMENT, this);
   }
   return ZVDataObj::HandleTagStart(entry);

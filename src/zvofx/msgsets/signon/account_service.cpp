@@ -59,7 +59,6 @@ ZVBuildStatus ZVAction::Build(ZVBuilder* builder) const {
 ZVParseStatus ZVAction::HandleTagStart(const ZVTagDictionaryEntry* entry) {
   const ZVTagID tag = entry ? entry->id : ZVTAG_NONE;
   const bool unused = (IsAmong(tag, kToTags) && !UsesAccountTo()) || (IsAmong(tag, kFromTags) && !UsesAccountFrom());
-  if (!unused || !HasParser()) return ZVDataObj::HandleTagStart(entry);
-  zvofx::Warn(ZVPW_INVALIDAGG, {}, {}, tag, this);
-  return ZVPS_NOTHANDLED;
+  // This kind of action does not read the account: it goes as a tag that the action does not list.
+  return unused ? PassOver(*entry) : ZVDataObj::HandleTagStart(entry);
 }

@@ -55,8 +55,8 @@ class ZVSignOnRs : public ZVDataObj {
   ZV_ELEMENT(VELK_BID, VelkBid, std::uint32_t);
   ZV_TEXT(VELK_USERID, VelkUserId, 32);
   ZV_TEXT(COUNTRY, Country, 3, Version2);
-  /// These three are only kept and copied for the host, and one met inside SONRS ends the parse. On the wire they
-  /// follow SONRS, as transactions of the message set.
+  /// These three are only kept and copied for the host, and one met inside SONRS is passed over with a warning. On the
+  /// wire they follow SONRS, as transactions of the message set.
   ZV_CHILD(CKFR_CERTTRNRS, CkfrCertTrnRs, ZVCkfrCertTrnRs, Version2, Unparsed, Unwritten, Hidden);
   ZV_CHILD(CKFR_CERTINQTRNRS, CkfrCertInqTrnRs, ZVCkfrCertInqTrnRs, Version2, Unparsed, Unwritten, Hidden);
   ZV_CHILD(CKFR_AUTHNOTIFYTRNRS, CkfrAuthNotifyTrnRs, ZVCkfrAuthNotifyTrnRs, Version2, Unparsed, Unwritten, Hidden);

@@ -20,6 +20,7 @@ bool IsShareOfCapitalGain(ZVTagID tag) {
 }  // namespace
 
 ZVParseStatus ZVTax1099DIV::HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text) {
+  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   if (entry && IsShareOfCapitalGain(entry->id) && !ValidateTag(ZVTAG_TOTCAPGAIN)) {
     zvofx::Warn(ZVPW_MISSINGTAG, {}, "TOTCAPGAIN", ZVTAG_TOTCAPGAIN);
   }
@@ -27,6 +28,6 @@ ZVParseStatus ZVTax1099DIV::HandleTagElement(const ZVTagDictionaryEntry* entry, 
 }
 
 ZVParseStatus ZVTax1099MISC::HandleTagStart(const ZVTagDictionaryEntry* entry) {
-  const bool refused = entry && entry->id == ZVTAG_ADDLSTTAXWHAGG && HasParser() && !m_TaxStateTaxWith.IsNegative();
+  const bool refused = entry && entry->id == ZVTAG_ADDLSTTAXWHAGG && IsBeingParsed() && !m_TaxStateTaxWith.IsNegative();
   return refused ? ZVPS_NOTHANDLED : ZVTax1099FormBase::HandleTagStart(entry);
 }
