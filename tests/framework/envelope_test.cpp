@@ -17,13 +17,6 @@ namespace zvofx::test {
 namespace {
 
 template <class T>
-T* Typed(ZVTagID tag, std::uint16_t version = 1) {
-  auto* object = new T(version);
-  object->SetType(tag);
-  return object;
-}
-
-template <class T>
 std::unique_ptr<T> Make(ZVTagID tag, std::uint16_t version = 1) {
   return std::unique_ptr<T>(Typed<T>(tag, version));
 }

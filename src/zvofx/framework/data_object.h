@@ -18,6 +18,8 @@ enum ZVHeaderTag : std::int32_t;
 
 namespace zvofx {
 
+class ChildSlot;
+struct ChildList;
 struct Schema;
 
 /// One bit for each position in a table of tags.
@@ -96,6 +98,8 @@ class ZVDataObj {
 
   // Children, which the object owns.
 
+  /// Whether a parent holds the object, in a slot or a list. No other place takes it until it is given up.
+  ZVFlag IsHeld() const { return m_held; }
   /// Null for an empty slot.
   virtual ZVDataObj* GetChild(std::uint16_t index) const;
   /// Stops at 65,535; ForEachChild goes on.
@@ -189,4 +193,8 @@ class ZVDataObj {
   zvofx::Marks m_marks;
   std::uint16_t m_type = ZVTAG_NONE;
   std::uint16_t m_version = 0;
+
+  friend class zvofx::ChildSlot;
+  friend struct zvofx::ChildList;
+  bool m_held = false;
 };

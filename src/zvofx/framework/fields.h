@@ -102,6 +102,7 @@
 
 // Children. A setter takes its child over, also when it answers 0 because the tag is not valid, and deletes the one
 // that it replaces; null empties the slot. A getter lends. A child is written under its own tag whenever it is held.
+// A child that a parent holds elsewhere is refused: the setter answers 0 and changes nothing.
 
 /// A single child.
 #define ZV_CHILD(TAG, Stem, Class, ...)                                      \
@@ -158,7 +159,8 @@
   ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem))
 
 /// Declares a `static` or `virtual` DeepCopyTo: it makes `*target` a copy of `source`, creating an object when there is
-/// none of the source's class; without a source, it deletes `*target`.
+/// none of the source's class; without a source, it deletes `*target`. An object that a parent holds is copied into but
+/// never replaced or deleted: that answers 0.
 #define ZV_DEEP_COPY_TO(specifier)                                                                                   \
   specifier ZVFlag DeepCopyTo(ZVSelf* source, ZVSelf** target) { return zvofx::DeepCopyTo<ZVSelf>(source, target); } \
   static_assert(true)

@@ -4,6 +4,8 @@
 #include <zvofx/core/parser/parse_log.h>
 #include <zvofx/core/runtime/fire_alarm.h>
 
+#include <utility>
+
 namespace zvofx {
 namespace {
 
@@ -90,17 +92,25 @@ bool CopyInto(ZVDataObj& target, const ZVDataObj& source, ZVDataObj* parent) {
   return target.DeepCopyFrom(&source);
 }
 
+using Owned = std::unique_ptr<ZVDataObj>;
+
 /// Null when the copy fails, or would not be of the source's class.
-ChildSlot Duplicate(const ZVDataObj& source, ZVDataObj* parent) {
+Owned Duplicate(const ZVDataObj& source, ZVDataObj* parent) {
   const Schema* schema = CreatableClassOf(source);
-  ChildSlot copy(schema ? schema->create() : nullptr);
+  Owned copy(schema ? schema->create() : nullptr);
   if (copy && !(copy->GetSchema().IsA(source.GetSchema()) && CopyInto(*copy, source, parent))) copy.reset();
   return copy;
 }
 
-void DeleteItem(ZVDynamicArrayDataObj& list, std::uint16_t index) {
-  delete list.Get(index);
+void DeleteItem(ChildList& list, std::uint16_t index) {
+  const ZVDataObj* item = list.Get(index);
   list.UnSet(index);
+  delete item;
+}
+
+/// Whether a parent holds `object`, and not at the place where `held` is.
+bool IsHeldElsewhere(const ZVDataObj* object, const ZVDataObj* held) {
+  return object && object->IsHeld() && object != held;
 }
 
 }  // namespace
@@ -225,7 +235,19 @@ bool CopyValue(ZVDynamicArrayLanguage& target, const ZVDynamicArrayLanguage& sou
   return CopyValues(target, source);
 }
 
+void ChildSlot::reset(ZVDataObj* child) {
+  if (child == m_child) return;
+  if (child) child->m_held = true;
+  delete std::exchange(m_child, child);
+}
+
+ZVDataObj* ChildSlot::release() {
+  if (m_child) m_child->m_held = false;
+  return std::exchange(m_child, nullptr);
+}
+
 ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child, Options options) {
+  if (IsHeldElsewhere(child, slot.get())) return 0;
   if (child && ((options & Retag) || !child->GetType())) child->SetType(tag ? tag : FirstTagOf(owner, slot));
   if (const ZVDataObj* concerned = child ? child : slot.get(); concerned && (options & OwnTag)) {
     tag = concerned->GetType();
@@ -269,14 +291,53 @@ bool CopyChild(const ZVDataObj* source, ChildSlot& target, ZVDataObj* parent) {
     return true;
   }
   if (IsSameClass(target.get(), *source)) return CopyInto(*target, *source, parent);
-  ChildSlot copy = Duplicate(*source, parent);
+  Owned copy = Duplicate(*source, parent);
   if (!copy) return false;
-  target = std::move(copy);
+  target.reset(copy.release());
   return true;
 }
 
+bool CopyChild(const ZVDataObj* source, ZVDataObj*& target, ZVDataObj* parent) {
+  if (source && IsSameClass(target, *source)) return CopyInto(*target, *source, parent);
+  if (target && target->IsHeld()) return false;
+  Owned copy;
+  if (source && !(copy = Duplicate(*source, parent))) return false;
+  delete std::exchange(target, copy.release());
+  return true;
+}
+
+ZVFlag ChildList::Set(std::uint16_t index, ZVDataObj* item) {
+  if (IsHeldElsewhere(item, Get(index)) || !ZVDynamicArrayDataObj::Set(index, item)) return 0;
+  item->m_held = true;
+  return 1;
+}
+
+ZVFlag ChildList::SetVal(std::uint16_t index, const ZVDataObj& value) {
+  if (!ZVDynamicArrayDataObj::SetVal(index, value)) return 0;
+  Get(index)->m_held = true;
+  return 1;
+}
+
+ZVDataObj& ChildList::operator[](std::uint16_t index) {
+  ZVDataObj& item = ZVDynamicArrayDataObj::operator[](index);
+  if (Get(index) == &item) item.m_held = true;
+  return item;
+}
+
+ZVFlag ChildList::UnSet(std::uint16_t index) {
+  if (ZVDataObj* item = Get(index)) item->m_held = false;
+  return ZVDynamicArrayDataObj::UnSet(index);
+}
+
+void ChildList::Clear() {
+  for (std::uint16_t index = 0; index < Entries(); ++index) {
+    if (ZVDataObj* item = Get(index)) item->m_held = false;
+  }
+  ZVDynamicArrayDataObj::Clear();
+}
+
 ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t index, ZVDataObj* item, Options options) {
-  if (!item || ((options & NoGaps) && index > list.Entries())) return 0;
+  if (!item || IsHeldElsewhere(item, list.Get(index)) || ((options & NoGaps) && index > list.Entries())) return 0;
   if (const ZVDataObj* held = list.Get(index); held != item) {
     const bool replaces = held != nullptr;
     if (!list.Set(index, item)) return 0;
@@ -295,12 +356,12 @@ void DeleteItems(ZVDataObj& owner, ChildList& list) {
 
 ZVParseStatus OpenItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, Creator create) {
   if (!owner.HasParser()) return ZVPS_NOOBJECT;
-  ChildSlot item(create());
+  Owned item(create());
   if (!item || !list.Append(item.get())) return ZVPS_NOOBJECT;
   return Enter(owner, tag, *item.release());
 }
 
-bool CopyItems(const ZVDynamicArrayDataObj& source, ZVDynamicArrayDataObj& target, ZVDataObj* parent) {
+bool CopyItems(const ZVDynamicArrayDataObj& source, ChildList& target, ZVDataObj* parent) {
   // The target keeps its items up to the first that cannot take the copy.
   std::uint16_t kept = 0;
   for (; kept < source.Entries() && source.Get(kept) && IsSameClass(target.Get(kept), *source.Get(kept)); ++kept) {
@@ -309,8 +370,9 @@ bool CopyItems(const ZVDynamicArrayDataObj& source, ZVDynamicArrayDataObj& targe
   while (target.Entries() > kept) DeleteItem(target, target.Entries() - 1);
 
   for (std::uint16_t index = kept; index < source.Entries(); ++index) {
-    ChildSlot copy;
-    if (!CopyChild(source.Get(index), copy, parent)) return false;
+    const ZVDataObj* item = source.Get(index);
+    Owned copy = item ? Duplicate(*item, parent) : nullptr;
+    if (item && !copy) return false;
     if (!(copy ? target.Set(index, copy.get()) : target.AllocatedTo(index))) return false;
     static_cast<void>(copy.release());
   }
