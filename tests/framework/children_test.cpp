@@ -116,6 +116,7 @@ TEST(ChildLists, KeepGapsAndWriteOnlyItemsOfTheirTag) {
   auto* payee = new ZVPayee(1);
   payee->SetName("Ann");
   EXPECT_TRUE(object.SetPayee(2, payee) && object.SetPayee(2, payee) && object.SetPayee(0, new ZVPayee2));
+  object.GetPayee(0)->SetType(ZVTAG_PAYEE2);
   EXPECT_EQ(object.AppendPayee(nullptr), 0);
   ZVIncTransaction refused;
   EXPECT_EQ(object.SetPeriod(1, &refused), 0);

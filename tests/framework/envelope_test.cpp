@@ -380,7 +380,8 @@ TEST(Synchronization, WritesElementsAccountAndThenWrappersByTag) {
 
 TEST(Synchronization, ACopyCarriesTheAccountWhateverItsTag) {
   const auto source = Make<ZVSyncRq>(ZVTAG_PMTSYNCRQ);
-  EXPECT_EQ(source->SetAccount(Typed<ZVBankAccount>(ZVTAG_BANKACCTTO)), 0);
+  ASSERT_EQ(source->SetAccount(new ZVBankAccount(1)), 1);
+  source->GetAccount()->SetType(ZVTAG_BANKACCTTO);
   ZVSyncRq copy;
   ASSERT_TRUE(copy.DeepCopyFrom(source.get()));
   EXPECT_EQ(Written(copy), Empty({ZVTAG_BANKACCTTO}));

@@ -30,8 +30,6 @@ enum Option : Options {
   QuietGap = 1ULL << 14,         ///< A list of words logs nothing when it refuses an index above its count.
 
   // Children and lists.
-  OwnTag = 1ULL << 15,           ///< The setter marks the tag that the child has, not the tag of the line.
-  Retag = 1ULL << 16,            ///< The setter gives the child the tag of the line.
   QuietReplace = 1ULL << 17,     ///< The setter never logs ZVPW_EXTRAAGG.
   QuietClear = 1ULL << 18,       ///< The setter logs no ZVPW_EXTRAAGG when it is given null.
   NullSucceeds = 1ULL << 19,     ///< The setter answers 1 for null, also where the tag is not valid.

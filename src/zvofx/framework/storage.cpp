@@ -4,6 +4,7 @@
 #include <zvofx/core/parser/parse_log.h>
 #include <zvofx/core/runtime/fire_alarm.h>
 
+#include <optional>
 #include <utility>
 
 namespace zvofx {
@@ -47,13 +48,39 @@ bool Fills(const ZVDataObj& owner, const Row& row, const ChildSlot& slot) {
   return row.kind == Field::Kind::kChild && &SlotOf(owner, owner.GetSchema().table.fields[row.field]) == &slot;
 }
 
-/// The first tag of the slot, preferring one that is valid for the owner's version.
-ZVTagID FirstTagOf(const ZVDataObj& owner, const ChildSlot& slot) {
+/// The position of the child or list field whose storage is at `storage`, or Row::kNoField.
+std::uint8_t FieldAt(const ZVDataObj& owner, const Table& table, const void* storage) {
+  for (std::size_t position = 0; position < table.fields.size(); ++position) {
+    const Field& field = table.fields[position];
+    if (field.locate && field.locate(owner) == storage) return static_cast<std::uint8_t>(position);
+  }
+  return Row::kNoField;
+}
+
+/// The tag that `child` takes from a setter of the field at `storage`, as fields.h says; none when it is refused. Where
+/// the tables give the field no tag, the setter's is taken, or else the child keeps its own.
+std::optional<ZVTagID> TagFor(const ZVDataObj& owner, const void* storage, ZVTagID named, const ZVDataObj& child) {
+  const Table& table = owner.GetSchema().table;
+  const std::uint8_t field = FieldAt(owner, table, storage);
+  const auto serves = [&](const Row& row) {
+    return (row.tag == named || row.byKind) && row.schema && child.GetSchema().IsA(row.schema());
+  };
+  bool listed = false;
+  bool namedFits = false;
   ZVTagID first = ZVTAG_NONE;
-  for (const Row& row : owner.GetSchema().table.rows) {
-    if (!Fills(owner, row, slot)) continue;
-    if (owner.IsValidTag(row.tag)) return row.tag;
+  for (const Row& row : table.rows) {
+    if (field == Row::kNoField || row.field != field) continue;
+    listed = true;
+    if (!serves(row)) continue;
+    if (row.tag == child.GetType()) return row.tag;
+    namedFits = namedFits || row.tag == named;
     if (!first) first = row.tag;
+  }
+  if (!listed) return named ? named : child.GetType();
+  if (namedFits) return named;
+  if (!first) return std::nullopt;
+  for (const Row& row : table.rows) {
+    if (row.field == field && serves(row) && owner.IsValidTag(row.tag)) return row.tag;
   }
   return first;
 }
@@ -248,9 +275,13 @@ ZVDataObj* ChildSlot::release() {
 
 ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child, Options options) {
   if (IsHeldElsewhere(child, slot.get())) return 0;
-  if (child && ((options & Retag) || !child->GetType())) child->SetType(tag ? tag : FirstTagOf(owner, slot));
-  if (const ZVDataObj* concerned = child ? child : slot.get(); concerned && (options & OwnTag)) {
-    tag = concerned->GetType();
+  if (child) {
+    const std::optional<ZVTagID> given = TagFor(owner, &slot, tag, *child);
+    if (!given) return 0;
+    tag = *given;
+    child->SetType(tag);
+  } else if (!tag && slot) {
+    tag = slot->GetType();
   }
   if (slot.get() != child) {
     if (slot) {
@@ -338,14 +369,16 @@ void ChildList::Clear() {
 
 ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t index, ZVDataObj* item, Options options) {
   if (!item || IsHeldElsewhere(item, list.Get(index)) || ((options & NoGaps) && index > list.Entries())) return 0;
+  const std::optional<ZVTagID> given = TagFor(owner, static_cast<ZVDynamicArray*>(&list), tag, *item);
+  if (!given) return 0;
   if (const ZVDataObj* held = list.Get(index); held != item) {
     const bool replaces = held != nullptr;
     if (!list.Set(index, item)) return 0;
     if (replaces) owner.OnItemsDeleted();
   }
-  if ((options & Retag) || !item->GetType()) item->SetType(tag);
+  item->SetType(*given);
   if (options & Joins) item->JoinParent(owner);
-  return owner.SetTag(options & OwnTag ? item->GetType() : tag);
+  return owner.SetTag(*given);
 }
 
 void DeleteItems(ZVDataObj& owner, ChildList& list) {
