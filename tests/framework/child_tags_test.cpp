@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <support/classes.h>
 #include <support/log.h>
 #include <support/setters.h>
 #include <support/wire.h>
@@ -10,24 +11,6 @@
 
 namespace zvofx::test {
 namespace {
-
-using Creator = ZVDataObj* (*)(std::uint16_t version);
-
-struct Class {
-  const char* name;
-  Creator create;
-};
-
-constexpr Class kClasses[] = {
-#define ZV_BASE_CLASS(Name)
-#define ZV_CLASS(Name) \
-  {#Name, [](std::uint16_t version) -> ZVDataObj* { return ZVDataObj::GetFactory()->New##Name(version); }},
-#define ZV_BODY(Name, TAG) ZV_CLASS(Name)
-#include <zvofx/framework/classes.inc>
-#undef ZV_BODY
-#undef ZV_CLASS
-#undef ZV_BASE_CLASS
-};
 
 /// A tag that no aggregate holds.
 constexpr ZVTagID kStray = ZVTAG_CKFR_EXTBANKACCTTO;
@@ -54,7 +37,7 @@ ZVFlag GiveStrayChild(ZVDataObj& owner, const Row& row) {
 
 TEST(ChildTags, EveryChildThatASetterTakesIsWrittenUnderATagOfItsPlace) {
   int checked = 0;
-  for (const Class& of : kClasses) {
+  for (const FactoryClass& of : FactoryClasses()) {
     for (const std::uint16_t version : {std::uint16_t{1}, std::uint16_t{2}}) {
       const std::unique_ptr<ZVDataObj> probe(of.create(version));
       const Table& table = probe->GetSchema().table;

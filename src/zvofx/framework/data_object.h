@@ -122,8 +122,8 @@ class ZVDataObj {
   // Copying.
 
   /// Makes this object equal to `source`, with children of its own from the factory. Between a class and its base, the
-  /// fields that both have are copied. Answers 0 and changes nothing for null and for an unrelated class; answers 0
-  /// and leaves a partial copy when memory runs out.
+  /// fields that both have are copied, and an object whose class stands for one tag keeps it. Answers 0 and changes
+  /// nothing for null and for an unrelated class; answers 0 and leaves a partial copy when memory runs out.
   ///
   /// Each class adds an overload for itself that calls the one of its base, so a host may override any of them.
   virtual ZVFlag DeepCopyFrom(ZVDataObj* source);

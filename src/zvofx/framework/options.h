@@ -40,13 +40,16 @@ enum Option : Options {
   WrittenWhole = 1ULL << 24,     ///< Build writes every item of the list, whatever its tag and the list's mark.
   Unparsed = 1ULL << 25,         ///< The start-tag handler answers ZVPS_NOTHANDLED for it.
 
-  // For ZV_AGGREGATE only. Derived classes inherit all of these but OwnTable.
+  // For ZV_AGGREGATE only. Derived classes inherit all of these but OwnTable and SeveralTags.
   OwnTable = 1ULL << 26,           ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
   Holder = 1ULL << 27,             ///< Holds, checks and copies its fields, but neither parses nor writes them.
   HeldChildrenOnly = 1ULL << 28,   ///< Empty slots have no index in GetChild.
   LastSlotBeyond = 1ULL << 29,     ///< GetChild past the count gives the child of the last slot.
   IgnoresStrayText = 1ULL << 30,   ///< An element without a field is logged, and the parse goes on.
   ChildrenByGetters = 1ULL << 31,  ///< GetChild reads a ZV_LIST through its virtual GetNum and Get.
+  /// The class's tag is only the one that its objects start with: they stand for several, such as BANKACCTFROM and
+  /// BANKACCTTO. A copy from another class takes the source's tag.
+  SeveralTags = 1ULL << 33,
 };
 
 }  // namespace option

@@ -88,6 +88,8 @@ struct Schema {
   Creator create;  ///< Null when the factory has no creator for the class.
   /// Calls the DeepCopyFrom that takes this class. Both objects are of it.
   ZVFlag (*deepCopy)(ZVDataObj& target, ZVDataObj& source);
+  /// The one tag that the objects of the class stand for, which a copy from another class leaves them; or none.
+  ZVTagID standsFor = ZVTAG_NONE;
 
   bool IsA(const Schema& other) const {
     const Schema* schema = this;
