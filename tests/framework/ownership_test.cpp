@@ -130,5 +130,24 @@ TEST(Ownership, ACopyIntoAPointerNeverDeletesAHeldObject) {
   EXPECT_EQ(account, transaction.GetAccountTo());
 }
 
+TEST(Ownership, NoObjectHoldsItselfOrATreeThatHoldsIt) {
+  // A wrapper's body may be any ZVTransBase, wrappers among them.
+  const std::unique_ptr<ZVTransRq> outer(Typed<ZVTransRq>(ZVTAG_STMTTRNRQ));
+  auto* inner = Typed<ZVTransRq>(ZVTAG_STMTTRNRQ);
+  EXPECT_EQ(outer->SetActualTrans(outer.get()), 0);
+  outer->SetActualTrans(inner);
+  ASSERT_EQ(outer->GetActualTrans(), inner);
+  EXPECT_EQ(inner->SetActualTrans(outer.get()), 0);
+  EXPECT_EQ(inner->GetActualTrans(), nullptr);
+
+  ZVMessageSetRq set(1);
+  set.SetType(ZVTAG_BANKMSGSRQV1);
+  set.AppendTrans(Typed<ZVTransRq>(ZVTAG_STMTTRNRQ));
+  auto* wrapper = set.GetTrans(0);
+  auto* body = new ZVBankStatementRq(1);
+  EXPECT_EQ(wrapper->SetActualTrans(body), 1);
+  EXPECT_EQ(ChildTags(*wrapper), Tags{ZVTAG_STMTRQ});
+}
+
 }  // namespace
 }  // namespace zvofx::test

@@ -140,6 +140,18 @@ bool IsHeldElsewhere(const ZVDataObj* object, const ZVDataObj* held) {
   return object && object->IsHeld() && object != held;
 }
 
+/// Whether `object` is `wanted`, or holds it at any depth.
+bool Holds(const ZVDataObj& object, const ZVDataObj& wanted) {
+  return &object == &wanted || !object.ForEachChild([&](const ZVDataObj* child) { return !Holds(*child, wanted); });
+}
+
+/// Whether `child` cannot go to `owner` in place of `held`: a parent holds it elsewhere, or it is `owner` or holds it.
+/// Only the root of a tree is held by none, so only a held owner can be within the child's tree.
+bool IsRefused(const ZVDataObj& owner, const ZVDataObj* child, const ZVDataObj* held) {
+  if (!child || child == held) return false;
+  return child->IsHeld() || child == &owner || (owner.IsHeld() && Holds(*child, owner));
+}
+
 }  // namespace
 
 void WarnAbout(ZVParseWarning warning, ZVTagID tag, const ZVString& text, const ZVDataObj* object) {
@@ -274,7 +286,7 @@ ZVDataObj* ChildSlot::release() {
 }
 
 ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child, Options options) {
-  if (IsHeldElsewhere(child, slot.get())) return 0;
+  if (IsRefused(owner, child, slot.get())) return 0;
   if (child) {
     const std::optional<ZVTagID> given = TagFor(owner, &slot, tag, *child);
     if (!given) return 0;
@@ -368,7 +380,7 @@ void ChildList::Clear() {
 }
 
 ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t index, ZVDataObj* item, Options options) {
-  if (!item || IsHeldElsewhere(item, list.Get(index)) || ((options & NoGaps) && index > list.Entries())) return 0;
+  if (!item || IsRefused(owner, item, list.Get(index)) || ((options & NoGaps) && index > list.Entries())) return 0;
   const std::optional<ZVTagID> given = TagFor(owner, static_cast<ZVDynamicArray*>(&list), tag, *item);
   if (!given) return 0;
   if (const ZVDataObj* held = list.Get(index); held != item) {
