@@ -149,5 +149,15 @@ TEST(Ownership, NoObjectHoldsItselfOrATreeThatHoldsIt) {
   EXPECT_EQ(ChildTags(*wrapper), Tags{ZVTAG_STMTRQ});
 }
 
+TEST(Ownership, AnInvoiceOfVersion1KeepsItsAdjustmentsWhenItRefusesOne) {
+  ZVInvoice first(1), second(1);
+  auto* held = new ZVAdjustment(1);
+  first.SetAdjustment(held);
+  second.AppendAdjustment(new ZVAdjustment(1));
+  second.AppendAdjustment(new ZVAdjustment(1));
+  EXPECT_EQ(second.SetAdjustment(held), 0);
+  EXPECT_EQ(second.GetNumAdjustment(), 2);
+}
+
 }  // namespace
 }  // namespace zvofx::test
