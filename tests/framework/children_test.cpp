@@ -30,13 +30,6 @@ ZV_DEFINE_BASE(StatementWithPayees);
 namespace zvofx::test {
 namespace {
 
-template <class T>
-T* Tagged(ZVTagID tag) {
-  T* object = new T(1);
-  object->SetType(tag);
-  return object;
-}
-
 TEST(Children, ASetterReplacesKeepsAndClears) {
   ZVBankStatementTx transaction(1);
   auto* payee = new ZVPayee;
@@ -63,8 +56,8 @@ TEST(Children, AChildIsWrittenWheneverItIsHeld) {
 
 TEST(Children, TheMarkFollowsTheHostButAParseLeavesBoth) {
   ZVBankStatementTx transaction(1);
-  transaction.SetAccountTo(Tagged<ZVBankAccount>(ZVTAG_BANKACCTTO));
-  transaction.SetAccountTo(Tagged<ZVCCAccount>(ZVTAG_CCACCTTO));
+  transaction.SetAccountTo(Typed<ZVBankAccount>(ZVTAG_BANKACCTTO));
+  transaction.SetAccountTo(Typed<ZVCCAccount>(ZVTAG_CCACCTTO));
   EXPECT_FALSE(transaction.ValidateTag(ZVTAG_BANKACCTTO));
   EXPECT_TRUE(transaction.ValidateTag(ZVTAG_CCACCTTO));
 
@@ -78,7 +71,7 @@ TEST(Children, TheMarkFollowsTheHostButAParseLeavesBoth) {
 
 TEST(Children, TheGetterOfADerivedClassGoesByClassNotByTag) {
   ZVBankStatementTx transaction(0xFFFF);
-  transaction.SetPayee(Tagged<ZVPayee>(ZVTAG_PAYEE2));
+  transaction.SetPayee(Typed<ZVPayee>(ZVTAG_PAYEE2));
   EXPECT_EQ(transaction.GetPayee2(), nullptr);
   transaction.SetPayee2(new ZVPayee2);
   EXPECT_NE(transaction.GetPayee2(), nullptr);
@@ -89,11 +82,11 @@ TEST(Children, AChildWithoutATagTakesThatOfItsSlot) {
   ZVTwoLists object(1);
   EXPECT_EQ(object.GetCurrency(0), nullptr);
   ASSERT_NE(object.GetCurrency(1), nullptr);
-  object.AppendPayee(Tagged<ZVPayee>(ZVTAG_NONE));
+  object.AppendPayee(Typed<ZVPayee>(ZVTAG_NONE));
   EXPECT_EQ(Written(object), "<PAYEE></PAYEE><CURRENCY></CURRENCY>");
 
   ZVCCStatementRq request(1);
-  EXPECT_EQ(request.SetAccountFrom(Tagged<ZVCCAccount>(ZVTAG_NONE)), 1);
+  EXPECT_EQ(request.SetAccountFrom(Typed<ZVCCAccount>(ZVTAG_NONE)), 1);
   EXPECT_EQ(ChildTags(request), Tags{ZVTAG_CCACCTFROM});
 }
 
@@ -123,6 +116,7 @@ TEST(ChildLists, KeepGapsAndWriteOnlyItemsOfTheirTag) {
   auto* payee = new ZVPayee(1);
   payee->SetName("Ann");
   EXPECT_TRUE(object.SetPayee(2, payee) && object.SetPayee(2, payee) && object.SetPayee(0, new ZVPayee2));
+  object.GetPayee(0)->SetType(ZVTAG_PAYEE2);
   EXPECT_EQ(object.AppendPayee(nullptr), 0);
   ZVIncTransaction refused;
   EXPECT_EQ(object.SetPeriod(1, &refused), 0);
@@ -142,7 +136,7 @@ TEST(ChildLists, KeepGapsAndWriteOnlyItemsOfTheirTag) {
 
 TEST(ChildLists, TheCountStopsButTheCheckReachesEveryChild) {
   ZVTwoLists object(2);
-  object.SetPayee(40000, Tagged<ZVPayee>(ZVTAG_PAYEE));
+  object.SetPayee(40000, Typed<ZVPayee>(ZVTAG_PAYEE));
   object.GetPayee(40000)->SetMsgSetVersion(0);
   for (int count = 0; count < 30000; ++count) object.AppendPeriod(new ZVIncTransaction(count == 29999));
   EXPECT_EQ(object.GetNumberOfChildren(), 65535);

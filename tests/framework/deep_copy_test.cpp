@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <support/classes.h>
 #include <support/failing_allocator.h>
 #include <support/log.h>
 #include <support/wire.h>
 #include <zvofx/framework/define.h>
 #include <zvofx/msgsets/banking/statement.h>
 #include <zvofx/msgsets/signon/sign_on.h>
+#include <zvofx/zvofx.h>
 
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <type_traits>
 
 /// Has the tags of its base at other positions, or not at all.
@@ -87,7 +92,7 @@ TEST(DeepCopy, CarriesMarksByTagBetweenAClassAndItsBase) {
   ZVPayee base;
   EXPECT_EQ(base.DeepCopyFrom(&source), 1);
   EXPECT_EQ(Written(base), "<NAME>Ann<PHONE>555");
-  EXPECT_EQ(base.GetType(), ZVTAG_PAYEE2);
+  EXPECT_EQ(base.GetType(), ZVTAG_PAYEE);
 
   ZVShortPayee reordered;
   EXPECT_EQ(reordered.DeepCopyFrom(&source), 0);
@@ -129,6 +134,54 @@ TEST(DeepCopy, AnswersZeroForEveryAllocationThatFails) {
     ASSERT_NE(copied, allocator.HasFailed()) << n;
     if (!allocator.HasFailed()) break;
   }
+}
+
+/// The tags under which the tables of all classes hold an object of each class.
+std::map<const Schema*, std::set<ZVTagID>> PlacesOfEachClass() {
+  std::map<const Schema*, std::set<ZVTagID>> places;
+  for (const FactoryClass& of : FactoryClasses()) {
+    const std::unique_ptr<ZVDataObj> object(of.create(1));
+    for (const Row& row : object->GetSchema().table.rows) {
+      if (row.schema) places[&row.schema()].insert(row.tag);
+    }
+  }
+  return places;
+}
+
+TEST(DeepCopy, FromAnotherClassKeepsTheTagThatTheTargetsClassStandsFor) {
+  const auto places = PlacesOfEachClass();
+  const auto classes = FactoryClasses();
+  std::vector<std::unique_ptr<ZVDataObj>> sources;
+  for (const FactoryClass& of : classes) sources.emplace_back(of.create(1));
+  int copies = 0;
+  for (std::size_t index = 0; index < classes.size(); ++index) {
+    const std::unique_ptr<ZVDataObj> target(classes[index].create(1));
+    const ZVTagID own = target->GetType();
+    const Schema& schema = target->GetSchema();
+    const auto found = places.find(&schema);
+    // A class whose objects start without a tag, or stand in several places, takes the source's.
+    const bool takesSource = !own || (found != places.end() && found->second.size() > 1);
+    for (const auto& source : sources) {
+      const Schema& other = source->GetSchema();
+      if (&other == &schema || !(&other.table == &schema.table || other.IsA(schema) || schema.IsA(other))) continue;
+      SCOPED_TRACE(std::string(classes[index].name) + " from " + std::string(TagName(source->GetType())));
+      if (!target->DeepCopyFrom(source.get())) continue;
+      EXPECT_EQ(target->GetType(), takesSource ? source->GetType() : own);
+      target->SetType(own);
+      ++copies;
+    }
+  }
+  EXPECT_GT(copies, 100);
+
+  ZVEMailMessageSetV1 first;
+  ZVEMailMessageSetV2 second;
+  ASSERT_EQ(first.DeepCopyFrom(&second), 1);
+  EXPECT_EQ(first.GetMsgSetVersion(), 1);
+
+  ZVIntraRq intra(1);
+  ZVInterRq inter(1);
+  ASSERT_EQ(intra.DeepCopyFrom(&inter), 1);
+  EXPECT_EQ(intra.GetType(), ZVTAG_INTRARQ);
 }
 
 }  // namespace

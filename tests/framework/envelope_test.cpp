@@ -18,13 +18,6 @@ namespace zvofx::test {
 namespace {
 
 template <class T>
-T* Typed(ZVTagID tag, std::uint16_t version = 1) {
-  auto* object = new T(version);
-  object->SetType(tag);
-  return object;
-}
-
-template <class T>
 std::unique_ptr<T> Make(ZVTagID tag, std::uint16_t version = 1) {
   return std::unique_ptr<T>(Typed<T>(tag, version));
 }
@@ -391,7 +384,8 @@ TEST(Synchronization, WritesElementsAccountAndThenWrappersByTag) {
 
 TEST(Synchronization, ACopyCarriesTheAccountWhateverItsTag) {
   const auto source = Make<ZVSyncRq>(ZVTAG_PMTSYNCRQ);
-  EXPECT_EQ(source->SetAccount(Typed<ZVBankAccount>(ZVTAG_BANKACCTTO)), 0);
+  ASSERT_EQ(source->SetAccount(new ZVBankAccount(1)), 1);
+  source->GetAccount()->SetType(ZVTAG_BANKACCTTO);
   ZVSyncRq copy;
   ASSERT_TRUE(copy.DeepCopyFrom(source.get()));
   EXPECT_EQ(Written(copy), Empty({ZVTAG_BANKACCTTO}));

@@ -35,6 +35,14 @@ Tags ChildTags(const ZVDataObj& object);
 /// test, when there is none.
 ZVDataObj* FindObject(ZVDataObj& root, ZVTagID tag, int n = 1);
 
+/// A new object of class T, with this version and tag.
+template <class T>
+T* Typed(ZVTagID tag, std::uint16_t version = 1) {
+  auto* object = new T(version);
+  object->SetType(tag);
+  return object;
+}
+
 /// FindObject for an object that has to be of class T.
 template <class T>
 T& Find(ZVDataObj& root, ZVTagID tag, int n = 1) {

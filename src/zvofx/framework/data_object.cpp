@@ -335,7 +335,10 @@ ZVFlag ZVDataObj::CopyFrom(const ZVDataObj& source) {
   for (std::size_t position = 0; position < table.fields.size(); ++position) {
     if (!CopyField(table.fields[position], *this, position < sourceTable.fields.size() ? &source : nullptr)) return 0;
   }
+  const std::uint16_t type = m_type;
   CopyBaseMembersFrom(&source);
+  // An object of another class keeps the tag for which its class stands.
+  if (&GetSchema() != &source.GetSchema() && GetSchema().standsFor) m_type = type;
   if (&table != &sourceTable) CarryMarksFrom(source);
   return 1;
 }

@@ -19,6 +19,8 @@ enum ZVHeaderTag : std::int32_t;
 
 namespace zvofx {
 
+class ChildSlot;
+struct ChildList;
 struct Schema;
 
 /// One bit for each position in a table of tags.
@@ -99,6 +101,8 @@ class ZVDataObj {
 
   // Children, which the object owns.
 
+  /// Whether a parent holds the object, in a slot or a list. No other place takes it until it is given up.
+  ZVFlag IsHeld() const { return m_held; }
   /// Null for an empty slot.
   virtual ZVDataObj* GetChild(std::uint16_t index) const;
   /// Stops at 65,535; ForEachChild goes on.
@@ -121,8 +125,8 @@ class ZVDataObj {
   // Copying.
 
   /// Makes this object equal to `source`, with children of its own from the factory. Between a class and its base, the
-  /// fields that both have are copied. Answers 0 and changes nothing for null and for an unrelated class; answers 0
-  /// and leaves a partial copy when memory runs out.
+  /// fields that both have are copied, and an object whose class stands for one tag keeps it. Answers 0 and changes
+  /// nothing for null and for an unrelated class; answers 0 and leaves a partial copy when memory runs out.
   ///
   /// Each class adds an overload for itself that calls the one of its base, so a host may override any of them.
   virtual ZVFlag DeepCopyFrom(ZVDataObj* source);
@@ -213,4 +217,8 @@ class ZVDataObj {
   std::uint16_t m_type = ZVTAG_NONE;
   std::uint16_t m_version = 0;
   bool m_parsed = false;
+
+  friend class zvofx::ChildSlot;
+  friend struct zvofx::ChildList;
+  bool m_held = false;
 };

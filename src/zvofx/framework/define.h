@@ -46,9 +46,11 @@ struct Access {
 
   template <class T>
   static constexpr Schema SchemaOf(Creator create) {
-    return {&T::ZVBase::kSchema, Tables<TableOwner<T>>::kTable, create, [](ZVDataObj& target, ZVDataObj& source) {
+    return {&T::ZVBase::kSchema, Tables<TableOwner<T>>::kTable, create,
+            [](ZVDataObj& target, ZVDataObj& source) {
               return static_cast<T&>(target).DeepCopyFrom(static_cast<T*>(&source));
-            }};
+            },
+            TagOfClass<T>()};
   }
 
  private:
@@ -88,6 +90,18 @@ struct Access {
   /// The nearest class, T or a base, that has lines or options.
   template <class T>
   using TableOwner = typename decltype(FindTableOwner<T>())::type;
+
+  /// The one tag that objects of T stand for: T's own, or that of its base if it names none.
+  template <class T>
+  static constexpr ZVTagID TagOfClass() {
+    if constexpr (std::is_same_v<T, ZVDataObj>) {
+      return ZVTAG_NONE;
+    } else if constexpr (T::kZVTag == ZVTAG_NONE) {
+      return TagOfClass<typename T::ZVBase>();
+    } else {
+      return T::ZVClassOptions() & option::SeveralTags ? ZVTAG_NONE : T::kZVTag;
+    }
+  }
 
   template <std::size_t Count, class Item, std::size_t Capacity>
   static constexpr std::array<Item, Count> Trim(const FixedList<Item, Capacity>& list) {

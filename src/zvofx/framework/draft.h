@@ -158,12 +158,14 @@ class Draft {
     list.item = item;
   }
 
-  constexpr void Child(ZVTagID tag, const char* name, std::string_view stem, Creator create, Options options) {
+  constexpr void Child(ZVTagID tag, const char* name, std::string_view stem, Creator create, const Schema& (*schema)(),
+                       bool byKind, Options options) {
     std::size_t position = m_fields.count;
     while (position > 0 && m_fields.items[position - 1].stem != stem) --position;
     if (position-- == 0) MistakeInFieldLines("no child or list has this stem");
     if (options & option::Unparsed) create = nullptr;
-    Add(name, {tag, 0, m_fields.items[position].field.kind, Narrow(position), options, nullptr, nullptr, create});
+    Add(name, {tag, 0, m_fields.items[position].field.kind, Narrow(position), options, nullptr, nullptr, create, schema,
+               byKind});
   }
 
   constexpr void Entry(ZVTagID tag, const char* name, Options options) {

@@ -110,6 +110,11 @@
 
 // Children. A setter takes its child over, also when it answers 0 because the tag is not valid, and deletes the one
 // that it replaces; null empties the slot. A getter lends. A child is written under its own tag whenever it is held.
+//
+// A setter gives its child a tag that its field writes. Of the tag that the setter names and the field's ZV_KIND tags,
+// only those whose class the child is of count: the child's own tag if it is one of them, else the setter's, else the
+// first that is valid for the version. A child that none of them fits is refused, and so is one that a parent holds
+// elsewhere: the setter answers 0 and changes nothing.
 
 /// A single child.
 #define ZV_CHILD(TAG, Stem, Class, ...)                                      \
@@ -118,10 +123,10 @@
   ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem, __VA_ARGS__);                   \
                  ZV_DETAIL_CHILD_ROW(ZVTAG_##TAG, #TAG, #Stem, Class, __VA_ARGS__))
 
-/// A single child of any class derived from `Class`, whose own tag the setter marks. ZV_KIND lines name its tags.
-#define ZV_SLOT(Stem, Class, ...)                                                                 \
-  ZV_DETAIL_MEMBER(zvofx::ChildSlot, Stem);                                                       \
-  ZV_DETAIL_CHILD_ACCESSORS(ZVTAG_NONE, Stem, Class, m_##Stem, OwnTag __VA_OPT__(, ) __VA_ARGS__) \
+/// A single child of any class derived from `Class`, with the tags that ZV_KIND lines name.
+#define ZV_SLOT(Stem, Class, ...)                                           \
+  ZV_DETAIL_MEMBER(zvofx::ChildSlot, Stem);                                 \
+  ZV_DETAIL_CHILD_ACCESSORS(ZVTAG_NONE, Stem, Class, m_##Stem, __VA_ARGS__) \
   ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem, __VA_ARGS__))
 
 /// A ZV_SLOT whose accessors the class writes by hand.
@@ -129,9 +134,10 @@
   ZV_DETAIL_MEMBER(zvofx::ChildSlot, Stem); \
   ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem))
 
-/// One more tag for the child or list with the stem `Member`, and the class that a parse makes for it.
+/// One more tag for the child or list with the stem `Member`, and the class that a parse makes for it. The setters of
+/// the member serve it too.
 #define ZV_KIND(TAG, Member, Class, ...) \
-  ZV_DETAIL_LINE(ZV_DETAIL_CHILD_ROW(ZVTAG_##TAG, #TAG, #Member, Class, __VA_ARGS__))
+  ZV_DETAIL_LINE(ZV_DETAIL_ROW(ZVTAG_##TAG, #TAG, #Member, Class, true, __VA_ARGS__))
 
 /// A ZV_KIND with accessors of its own. Its getter answers null unless the child held is of that class.
 #define ZV_ALTERNATIVE(TAG, Stem, Class, Member, ...)                          \
@@ -155,9 +161,9 @@
   ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem, __VA_ARGS__); ZV_DETAIL_LIST_GETTERS(Stem, Class); \
                  ZV_DETAIL_CHILD_ROW(ZVTAG_##TAG, #TAG, #Stem, Class, __VA_ARGS__))
 
-/// A list whose setters mark each item's own tag. ZV_KIND lines name its tags; it is written grouped by them.
-#define ZV_MIXED_LIST(Stem, Class, ...)                                      \
-  ZV_DETAIL_LIST(ZVTAG_NONE, Stem, Class, OwnTag __VA_OPT__(, ) __VA_ARGS__) \
+/// A list of items with the tags that ZV_KIND lines name, which it writes grouped by them.
+#define ZV_MIXED_LIST(Stem, Class, ...)                \
+  ZV_DETAIL_LIST(ZVTAG_NONE, Stem, Class, __VA_ARGS__) \
   ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem, __VA_ARGS__))
 
 /// A ZV_MIXED_LIST whose accessors the class writes by hand.
@@ -166,7 +172,8 @@
   ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem))
 
 /// Declares a `static` or `virtual` DeepCopyTo: it makes `*target` a copy of `source`, creating an object when there is
-/// none of the source's class; without a source, it deletes `*target`.
+/// none of the source's class; without a source, it deletes `*target`. An object that a parent holds is copied into but
+/// never replaced or deleted: that answers 0.
 #define ZV_DEEP_COPY_TO(specifier)                                                                                   \
   specifier ZVFlag DeepCopyTo(ZVSelf* source, ZVSelf** target) { return zvofx::DeepCopyTo<ZVSelf>(source, target); } \
   static_assert(true)
@@ -260,8 +267,11 @@ class Draft;
 #define ZV_DETAIL_CHILD_FIELD(Stem, ...) \
   draft.template Children<&ZVSelf::m_##Stem>(#Stem, ZV_DETAIL_OPTIONS(__VA_ARGS__))
 
-#define ZV_DETAIL_CHILD_ROW(tag, name, member, Class, ...) \
-  draft.Child(tag, name, member, &zvofx::Link<Class>::Create, ZV_DETAIL_OPTIONS(__VA_ARGS__))
+#define ZV_DETAIL_CHILD_ROW(tag, name, member, Class, ...) ZV_DETAIL_ROW(tag, name, member, Class, false, __VA_ARGS__)
+
+#define ZV_DETAIL_ROW(tag, name, member, Class, byKind, ...)                                              \
+  draft.Child(tag, name, member, &zvofx::Link<Class>::Create, &zvofx::Link<Class>::SchemaOfClass, byKind, \
+              ZV_DETAIL_OPTIONS(__VA_ARGS__))
 
 #define ZV_DETAIL_LIST_GETTERS(Stem, Class)                                                                \
   draft.Getters([](const ZVDataObj& object) { return static_cast<const ZVSelf&>(object).GetNum##Stem(); }, \

@@ -30,8 +30,6 @@ enum Option : Options {
   QuietGap = 1ULL << 14,         ///< A list of words logs nothing when it refuses an index above its count.
 
   // Children and lists.
-  OwnTag = 1ULL << 15,           ///< The setter marks the tag that the child has, not the tag of the line.
-  Retag = 1ULL << 16,            ///< The setter gives the child the tag of the line.
   QuietReplace = 1ULL << 17,     ///< The setter never logs ZVPW_EXTRAAGG.
   QuietClear = 1ULL << 18,       ///< The setter logs no ZVPW_EXTRAAGG when it is given null.
   NullSucceeds = 1ULL << 19,     ///< The setter answers 1 for null, also where the tag is not valid.
@@ -42,7 +40,7 @@ enum Option : Options {
   WrittenWhole = 1ULL << 24,     ///< Build writes every item of the list, whatever its tag and the list's mark.
   Unparsed = 1ULL << 25,         ///< No parse makes the child: the parser passes its tag over with a warning.
 
-  // For ZV_AGGREGATE only. Derived classes inherit all of these but OwnTable.
+  // For ZV_AGGREGATE only. Derived classes inherit all of these but OwnTable and SeveralTags.
   OwnTable = 1ULL << 26,           ///< The tables and rules start empty; ZV_ENTRY lists an inherited field again.
   Holder = 1ULL << 27,             ///< Holds, checks and copies its fields, but neither parses nor writes them.
   HeldChildrenOnly = 1ULL << 28,   ///< Empty slots have no index in GetChild.
@@ -50,6 +48,9 @@ enum Option : Options {
   IgnoresStrayText = 1ULL << 30,   ///< An element without a field is logged, and the parse goes on.
   ChildrenByGetters = 1ULL << 31,  ///< GetChild reads a ZV_LIST through its virtual GetNum and Get.
   TakesAnyTag = 1ULL << 32,        ///< Without a valid tag, it has no table, and the parser hands it every tag.
+  /// The class's tag is only the one that its objects start with: they stand for several, such as BANKACCTFROM and
+  /// BANKACCTTO. A copy from another class takes the source's tag.
+  SeveralTags = 1ULL << 33,
 };
 
 }  // namespace option

@@ -44,6 +44,10 @@ struct Row {
   TextSetter setText = nullptr;
   ZVBuildStatus (*write)(const ZVDataObj& object, ZVBuilder& builder, const Row& row) = nullptr;
   Creator create = nullptr;
+  /// The class of a child or an item with this tag.
+  const Schema& (*schema)() = nullptr;
+  /// A tag that the setters of its field serve besides their own, as ZV_KIND gives it.
+  bool byKind = false;
 };
 
 /// A condition on several tags, or a chain of tags that GetFirstMissingRequiredTag names after the required ones.
@@ -84,6 +88,8 @@ struct Schema {
   Creator create;  ///< Null when the factory has no creator for the class.
   /// Calls the DeepCopyFrom that takes this class. Both objects are of it.
   ZVFlag (*deepCopy)(ZVDataObj& target, ZVDataObj& source);
+  /// The one tag that the objects of the class stand for, which a copy from another class leaves them; or none.
+  ZVTagID standsFor = ZVTAG_NONE;
 
   bool IsA(const Schema& other) const {
     const Schema* schema = this;
@@ -107,6 +113,7 @@ struct Link {
   /// Null unless the object is a T.
   static T* Down(ZVDataObj* object);
   static ZVDataObj* Create();
+  static const Schema& SchemaOfClass();
 };
 
 template <class T>
@@ -122,6 +129,11 @@ T* Link<T>::Down(ZVDataObj* object) {
 template <class T>
 ZVDataObj* Link<T>::Create() {
   return T::kSchema.create ? T::kSchema.create() : nullptr;
+}
+
+template <class T>
+const Schema& Link<T>::SchemaOfClass() {
+  return T::kSchema;
 }
 
 }  // namespace zvofx

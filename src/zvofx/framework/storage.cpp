@@ -4,6 +4,9 @@
 #include <zvofx/core/parser/parse_log.h>
 #include <zvofx/core/runtime/fire_alarm.h>
 
+#include <optional>
+#include <utility>
+
 namespace zvofx {
 namespace {
 
@@ -45,13 +48,39 @@ bool Fills(const ZVDataObj& owner, const Row& row, const ChildSlot& slot) {
   return row.kind == Field::Kind::kChild && &SlotOf(owner, owner.GetSchema().table.fields[row.field]) == &slot;
 }
 
-/// The first tag of the slot, preferring one that is valid for the owner's version.
-ZVTagID FirstTagOf(const ZVDataObj& owner, const ChildSlot& slot) {
+/// The position of the child or list field whose storage is at `storage`, or Row::kNoField.
+std::uint8_t FieldAt(const ZVDataObj& owner, const Table& table, const void* storage) {
+  for (std::size_t position = 0; position < table.fields.size(); ++position) {
+    const Field& field = table.fields[position];
+    if (field.locate && field.locate(owner) == storage) return static_cast<std::uint8_t>(position);
+  }
+  return Row::kNoField;
+}
+
+/// The tag that `child` takes from a setter of the field at `storage`, as fields.h says; none when it is refused. Where
+/// the tables give the field no tag, the setter's is taken, or else the child keeps its own.
+std::optional<ZVTagID> TagFor(const ZVDataObj& owner, const void* storage, ZVTagID named, const ZVDataObj& child) {
+  const Table& table = owner.GetSchema().table;
+  const std::uint8_t field = FieldAt(owner, table, storage);
+  const auto serves = [&](const Row& row) {
+    return (row.tag == named || row.byKind) && row.schema && child.GetSchema().IsA(row.schema());
+  };
+  bool listed = false;
+  bool namedFits = false;
   ZVTagID first = ZVTAG_NONE;
-  for (const Row& row : owner.GetSchema().table.rows) {
-    if (!Fills(owner, row, slot)) continue;
-    if (owner.IsValidTag(row.tag)) return row.tag;
+  for (const Row& row : table.rows) {
+    if (field == Row::kNoField || row.field != field) continue;
+    listed = true;
+    if (!serves(row)) continue;
+    if (row.tag == child.GetType()) return row.tag;
+    namedFits = namedFits || row.tag == named;
     if (!first) first = row.tag;
+  }
+  if (!listed) return named ? named : child.GetType();
+  if (namedFits) return named;
+  if (!first) return std::nullopt;
+  for (const Row& row : table.rows) {
+    if (row.field == field && serves(row) && owner.IsValidTag(row.tag)) return row.tag;
   }
   return first;
 }
@@ -90,17 +119,37 @@ bool CopyInto(ZVDataObj& target, const ZVDataObj& source, ZVDataObj* parent) {
   return target.DeepCopyFrom(&source);
 }
 
+using Owned = std::unique_ptr<ZVDataObj>;
+
 /// Null when the copy fails, or would not be of the source's class.
-ChildSlot Duplicate(const ZVDataObj& source, ZVDataObj* parent) {
+Owned Duplicate(const ZVDataObj& source, ZVDataObj* parent) {
   const Schema* schema = CreatableClassOf(source);
-  ChildSlot copy(schema ? schema->create() : nullptr);
+  Owned copy(schema ? schema->create() : nullptr);
   if (copy && !(copy->GetSchema().IsA(source.GetSchema()) && CopyInto(*copy, source, parent))) copy.reset();
   return copy;
 }
 
-void DeleteItem(ZVDynamicArrayDataObj& list, std::uint16_t index) {
-  delete list.Get(index);
+void DeleteItem(ChildList& list, std::uint16_t index) {
+  const ZVDataObj* item = list.Get(index);
   list.UnSet(index);
+  delete item;
+}
+
+/// Whether a parent holds `object`, and not at the place where `held` is.
+bool IsHeldElsewhere(const ZVDataObj* object, const ZVDataObj* held) {
+  return object && object->IsHeld() && object != held;
+}
+
+/// Whether `object` is `wanted`, or holds it at any depth.
+bool Holds(const ZVDataObj& object, const ZVDataObj& wanted) {
+  return &object == &wanted || !object.ForEachChild([&](const ZVDataObj* child) { return !Holds(*child, wanted); });
+}
+
+/// Whether `child` cannot go to `owner` in place of `held`: a parent holds it elsewhere, or it is `owner` or holds it.
+/// Only the root of a tree is held by none, so only a held owner can be within the child's tree.
+bool IsRefused(const ZVDataObj& owner, const ZVDataObj* child, const ZVDataObj* held) {
+  if (!child || child == held) return false;
+  return child->IsHeld() || child == &owner || (owner.IsHeld() && Holds(*child, owner));
 }
 
 }  // namespace
@@ -227,10 +276,26 @@ bool CopyValue(ZVDynamicArrayLanguage& target, const ZVDynamicArrayLanguage& sou
   return CopyValues(target, source);
 }
 
+void ChildSlot::reset(ZVDataObj* child) {
+  if (child == m_child) return;
+  if (child) child->m_held = true;
+  delete std::exchange(m_child, child);
+}
+
+ZVDataObj* ChildSlot::release() {
+  if (m_child) m_child->m_held = false;
+  return std::exchange(m_child, nullptr);
+}
+
 ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child, Options options) {
-  if (child && ((options & Retag) || !child->GetType())) child->SetType(tag ? tag : FirstTagOf(owner, slot));
-  if (const ZVDataObj* concerned = child ? child : slot.get(); concerned && (options & OwnTag)) {
-    tag = concerned->GetType();
+  if (IsRefused(owner, child, slot.get())) return 0;
+  if (child) {
+    const std::optional<ZVTagID> given = TagFor(owner, &slot, tag, *child);
+    if (!given) return 0;
+    tag = *given;
+    child->SetType(tag);
+  } else if (!tag && slot) {
+    tag = slot->GetType();
   }
   if (slot.get() != child) {
     if (slot) {
@@ -271,22 +336,63 @@ bool CopyChild(const ZVDataObj* source, ChildSlot& target, ZVDataObj* parent) {
     return true;
   }
   if (IsSameClass(target.get(), *source)) return CopyInto(*target, *source, parent);
-  ChildSlot copy = Duplicate(*source, parent);
+  Owned copy = Duplicate(*source, parent);
   if (!copy) return false;
-  target = std::move(copy);
+  target.reset(copy.release());
   return true;
 }
 
+bool CopyChild(const ZVDataObj* source, ZVDataObj*& target, ZVDataObj* parent) {
+  if (source && IsSameClass(target, *source)) return CopyInto(*target, *source, parent);
+  if (target && target->IsHeld()) return false;
+  Owned copy;
+  if (source && !(copy = Duplicate(*source, parent))) return false;
+  delete std::exchange(target, copy.release());
+  return true;
+}
+
+ZVFlag ChildList::Set(std::uint16_t index, ZVDataObj* item) {
+  if (IsHeldElsewhere(item, Get(index)) || !ZVDynamicArrayDataObj::Set(index, item)) return 0;
+  item->m_held = true;
+  return 1;
+}
+
+ZVFlag ChildList::SetVal(std::uint16_t index, const ZVDataObj& value) {
+  if (!ZVDynamicArrayDataObj::SetVal(index, value)) return 0;
+  Get(index)->m_held = true;
+  return 1;
+}
+
+ZVDataObj& ChildList::operator[](std::uint16_t index) {
+  ZVDataObj& item = ZVDynamicArrayDataObj::operator[](index);
+  if (Get(index) == &item) item.m_held = true;
+  return item;
+}
+
+ZVFlag ChildList::UnSet(std::uint16_t index) {
+  if (ZVDataObj* item = Get(index)) item->m_held = false;
+  return ZVDynamicArrayDataObj::UnSet(index);
+}
+
+void ChildList::Clear() {
+  for (std::uint16_t index = 0; index < Entries(); ++index) {
+    if (ZVDataObj* item = Get(index)) item->m_held = false;
+  }
+  ZVDynamicArrayDataObj::Clear();
+}
+
 ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t index, ZVDataObj* item, Options options) {
-  if (!item || ((options & NoGaps) && index > list.Entries())) return 0;
+  if (!item || IsRefused(owner, item, list.Get(index)) || ((options & NoGaps) && index > list.Entries())) return 0;
+  const std::optional<ZVTagID> given = TagFor(owner, static_cast<ZVDynamicArray*>(&list), tag, *item);
+  if (!given) return 0;
   if (const ZVDataObj* held = list.Get(index); held != item) {
     const bool replaces = held != nullptr;
     if (!list.Set(index, item)) return 0;
     if (replaces) owner.OnItemsDeleted();
   }
-  if ((options & Retag) || !item->GetType()) item->SetType(tag);
+  item->SetType(*given);
   if (options & Joins) item->JoinParent(owner);
-  return owner.SetTag(options & OwnTag ? item->GetType() : tag);
+  return owner.SetTag(*given);
 }
 
 void DeleteItems(ZVDataObj& owner, ChildList& list) {
@@ -297,12 +403,12 @@ void DeleteItems(ZVDataObj& owner, ChildList& list) {
 
 ZVParseStatus OpenItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, Creator create) {
   if (!owner.IsBeingParsed()) return ZVPS_NOOBJECT;
-  ChildSlot item(create());
+  Owned item(create());
   if (!item || !list.Append(item.get())) return ZVPS_NOOBJECT;
   return Enter(owner, tag, *item.release());
 }
 
-bool CopyItems(const ZVDynamicArrayDataObj& source, ZVDynamicArrayDataObj& target, ZVDataObj* parent) {
+bool CopyItems(const ZVDynamicArrayDataObj& source, ChildList& target, ZVDataObj* parent) {
   // The target keeps its items up to the first that cannot take the copy.
   std::uint16_t kept = 0;
   for (; kept < source.Entries() && source.Get(kept) && IsSameClass(target.Get(kept), *source.Get(kept)); ++kept) {
@@ -311,8 +417,9 @@ bool CopyItems(const ZVDynamicArrayDataObj& source, ZVDynamicArrayDataObj& targe
   while (target.Entries() > kept) DeleteItem(target, target.Entries() - 1);
 
   for (std::uint16_t index = kept; index < source.Entries(); ++index) {
-    ChildSlot copy;
-    if (!CopyChild(source.Get(index), copy, parent)) return false;
+    const ZVDataObj* item = source.Get(index);
+    Owned copy = item ? Duplicate(*item, parent) : nullptr;
+    if (item && !copy) return false;
     if (!(copy ? target.Set(index, copy.get()) : target.AllocatedTo(index))) return false;
     static_cast<void>(copy.release());
   }

@@ -143,9 +143,30 @@ bool CopyValue(T& target, const T& source) {
   return true;
 }
 
-// Single children.
+// Single children. An object that a parent holds is refused by every other place, which changes nothing; given to the
+// place that holds it, it stays.
 
-using ChildSlot = std::unique_ptr<ZVDataObj>;
+/// Owns one child, and marks it as held while it does.
+class ChildSlot {
+ public:
+  ChildSlot() = default;
+  ChildSlot(const ChildSlot&) = delete;
+  ChildSlot& operator=(const ChildSlot&) = delete;
+  ~ChildSlot() { delete m_child; }
+
+  ZVDataObj* get() const { return m_child; }
+  ZVDataObj* operator->() const { return m_child; }
+  ZVDataObj& operator*() const { return *m_child; }
+  explicit operator bool() const { return m_child != nullptr; }
+
+  /// Takes `child` over, and deletes the one held before.
+  void reset(ZVDataObj* child = nullptr);
+  /// Gives the child up to the caller.
+  ZVDataObj* release();
+
+ private:
+  ZVDataObj* m_child = nullptr;
+};
 
 /// Takes `child` over, deletes the one held and moves the mark. Null empties the slot.
 ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child, Options options = 0);
@@ -157,20 +178,31 @@ void ReplaceParsedChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataOb
 ZVParseStatus OpenChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, Creator create);
 /// Makes `target` a copy of `source`, or empties it. An object of the source's class that it holds is used again.
 bool CopyChild(const ZVDataObj* source, ChildSlot& target, ZVDataObj* parent);
+/// The same for an object of the caller's. One that a parent holds is copied into, but never deleted: false.
+bool CopyChild(const ZVDataObj* source, ZVDataObj*& target, ZVDataObj* parent);
 
 template <class T>
 ZVFlag DeepCopyTo(const T* source, T** target, ZVDataObj* parent = nullptr) {
   if (!target) return 0;
-  ChildSlot slot(*target);
-  const bool copied = CopyChild(source, slot, parent);
-  *target = static_cast<T*>(slot.release());
+  ZVDataObj* object = *target;
+  const bool copied = CopyChild(source, object, parent);
+  *target = static_cast<T*>(object);
   return copied;
 }
 
 // Lists of children.
 
+/// Owns the items of a list, and marks them as held while it does.
 struct ChildList : ZVDynamicArrayDataObj {
   ChildList() : ZVDynamicArrayDataObj(5, 5) {}
+
+  /// Refuses an item that a parent holds, unless it is the one at `index`.
+  ZVFlag Set(std::uint16_t index, ZVDataObj* item) override;
+  ZVFlag SetVal(std::uint16_t index, const ZVDataObj& value) override;
+  ZVDataObj& operator[](std::uint16_t index);
+  /// The item is the caller's from now on.
+  ZVFlag UnSet(std::uint16_t index);
+  void Clear() override;
 };
 
 /// Takes `item` over, unless it is null or the list cannot hold it.
@@ -180,7 +212,7 @@ void DeleteItems(ZVDataObj& owner, ChildList& list);
 /// The handling of a start tag: appends a new item, and has the parser fill it.
 ZVParseStatus OpenItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, Creator create);
 /// Makes `target` equal to `source`, empty slots included.
-bool CopyItems(const ZVDynamicArrayDataObj& source, ZVDynamicArrayDataObj& target, ZVDataObj* parent);
+bool CopyItems(const ZVDynamicArrayDataObj& source, ChildList& target, ZVDataObj* parent);
 
 // The storage behind a field of `object`.
 

@@ -40,8 +40,7 @@ template <class Parent, class Setter, class Child>
 bool Adopt(const unique_ptr<Parent>& parent, Setter setter, unique_ptr<Child> child) {
   if (!parent || !child) return false;
   const bool accepted = (*parent.*setter)(child.get());
-  const bool taken = accepted || !parent->ForEachChild([&](const ZVDataObj* held) { return held != child.get(); });
-  if (taken) static_cast<void>(child.release());
+  if (child->IsHeld()) static_cast<void>(child.release());
   return accepted;
 }
 

@@ -127,10 +127,12 @@ TEST(Statement, EveryHeldChildIsReached) {
   EXPECT_EQ(ChildTags(card), (Tags{ZVTAG_CCACCTFROM, ZVTAG_NONE, ZVTAG_LEDGERBAL, ZVTAG_NONE}));
 }
 
-TEST(Statement, AnAccountOfTheOtherKindIsHeldButNotMarked) {
+TEST(Statement, AnAccountOfTheOtherKindIsRefused) {
   ZVBankStatementRq request(1);
-  EXPECT_EQ(request.SetAccountFrom(new ZVCCAccount(1)), 0);
-  EXPECT_EQ(Written(request), "<CCACCTFROM></CCACCTFROM>");
+  ZVCCAccount card(1);
+  EXPECT_EQ(request.SetAccountFrom(&card), 0);
+  EXPECT_EQ(request.GetAccountFrom(), nullptr);
+  EXPECT_EQ(Written(request), "");
   EXPECT_FALSE(request.AllRequiredPresent());
 }
 

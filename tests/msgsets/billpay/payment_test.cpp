@@ -69,7 +69,7 @@ TEST(Payment, ANegativeAmountIsRefusedAndLosesNothingElse) {
 
 TEST(Payment, AVersion2DescriptionWritesItsPayeeButNothingOfVersion1) {
   ZVPaymentInfo2 info(2);
-  EXPECT_EQ(info.SetPayee(new ZVPayee2(2)), 0);
+  EXPECT_EQ(info.SetPayee(new ZVPayee2(2)), 1);
   EXPECT_EQ(info.SetBillPubInfo(new ZVBillPubInfo(2)), 0);
   EXPECT_EQ(info.SetPayeeId("P-8"), 0);
   EXPECT_EQ(Written(info), "<PAYEE2></PAYEE2>");

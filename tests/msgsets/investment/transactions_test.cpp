@@ -162,7 +162,7 @@ TEST(InvestmentMail, ARequestBecomesACopyOfAResponse) {
   ZVInvestmentMailRq request(1);
   EXPECT_EQ(MissingTags(request), (Tags{ZVTAG_INVACCTFROM, ZVTAG_MAIL}));
   ASSERT_EQ(request.DeepCopyFrom(&response), 1);
-  EXPECT_EQ(request.GetType(), ZVTAG_INVMAILRS);
+  EXPECT_EQ(request.GetType(), ZVTAG_INVMAILRQ);
   EXPECT_EQ(ChildTags(request), (Tags{ZVTAG_INVACCTFROM, ZVTAG_MAIL}));
   EXPECT_EQ(Written(request), Written(response));
 }

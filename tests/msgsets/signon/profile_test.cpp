@@ -19,6 +19,9 @@ TEST(MessageSetCore, KeepsLanguagesGivenAsTextOrAsValue) {
   *french = "FRA";
   EXPECT_EQ(core.SetLanguage(2, french), 1);
   EXPECT_EQ(core.SetLanguage(2, french), 1);
+  EXPECT_EQ(core.AppendLanguage(french), 0);
+  EXPECT_EQ(core.SetLanguage(0, french), 0);
+  EXPECT_EQ(core.GetNumLanguage(), 3);
   EXPECT_EQ(core.GetLanguage(1), nullptr);
   ZVMessageSetCore copy;
   ASSERT_TRUE(copy.DeepCopyFrom(&core));

@@ -74,7 +74,7 @@ class ZVStatementEndRq : public ZVStatementEndRqBase {
   ZV_AGGREGATE(ZVStatementEndRq, ZVStatementEndRqBase, STMTENDRQ);
 
   /// To be given a ZVBankAccount.
-  ZV_SLOT(AccountFrom, ZVAccount, Retag);
+  ZV_SLOT(AccountFrom, ZVAccount);
   ZV_KIND(BANKACCTFROM, AccountFrom, ZVBankAccount, Required);
   ZV_ENTRY(DTSTART);
   ZV_ENTRY(DTEND);
@@ -87,7 +87,7 @@ class ZVStatementEndRq : public ZVStatementEndRqBase {
 class ZVCCStatementEndRq : public ZVStatementEndRqBase {
   ZV_AGGREGATE(ZVCCStatementEndRq, ZVStatementEndRqBase, CCSTMTENDRQ);
 
-  ZV_CHILD(CCACCTFROM, CCAccountFrom, ZVCCAccount, Required, Retag, QuietReplace);
+  ZV_CHILD(CCACCTFROM, CCAccountFrom, ZVCCAccount, Required, QuietReplace);
   ZV_ENTRY(DTSTART);
   ZV_ENTRY(DTEND);
 };
@@ -97,7 +97,7 @@ class ZVStatementEndRs : public ZVTransBase {
   ZV_AGGREGATE(ZVStatementEndRs, ZVTransBase, STMTENDRS);
 
   /// To be given a ZVBankAccount.
-  ZV_SLOT(AccountFrom, ZVAccount, Retag);
+  ZV_SLOT(AccountFrom, ZVAccount);
   ZV_KIND(BANKACCTFROM, AccountFrom, ZVBankAccount, Required);
   ZV_LIST(CLOSING, Closing, ZVClosing);
   ZV_TEXT(CURDEF, CurrencyDefault, 3, Required);
@@ -111,7 +111,7 @@ class ZVStatementEndRs : public ZVTransBase {
 class ZVCCStatementEndRs : public ZVTransBase {
   ZV_AGGREGATE(ZVCCStatementEndRs, ZVTransBase, CCSTMTENDRS);
 
-  ZV_CHILD(CCACCTFROM, CCAccountFrom, ZVCCAccount, Required, Retag);
+  ZV_CHILD(CCACCTFROM, CCAccountFrom, ZVCCAccount, Required);
   ZV_LIST(CCCLOSING, CCClosing, ZVCCClosing);
   ZV_TEXT(CURDEF, CurrencyDefault, 3, Required);
   ZV_WRITE_ORDER(CURDEF, CCACCTFROM, CCCLOSING);

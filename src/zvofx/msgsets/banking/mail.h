@@ -127,7 +127,7 @@ class ZVBankMailRs : public ZVBankMailBase {
 class ZVMailNoticeBase : public ZVTransBase {
   ZV_AGGREGATE(ZVMailNoticeBase, ZVTransBase, NONE);
 
-  ZV_CHILD(BANKACCTFROM, BankAccountFrom, ZVBankAccount, Required, OwnTag, NullSucceeds);
+  ZV_CHILD(BANKACCTFROM, BankAccountFrom, ZVBankAccount, Required, NullSucceeds);
   ZV_CHILD(MAIL, Mail, ZVMail, Required, NullSucceeds);
 };
 

@@ -84,7 +84,7 @@ class ZVBankTransactionList : public ZVDataObj {
 
   ZV_ELEMENT(DTSTART, StartDateTime, ZVDateTime, Required, RefusalEndsParse);
   ZV_ELEMENT(DTEND, EndDateTime, ZVDateTime, Required, RefusalEndsParse);
-  ZV_LIST(STMTTRN, StatementTx, ZVBankStatementTx, OwnTag);
+  ZV_LIST(STMTTRN, StatementTx, ZVBankStatementTx);
 
   /// Empties the list without deleting the transactions, which are the caller's from now on.
   void ClearStatementTx() { m_StatementTx.Clear(); }

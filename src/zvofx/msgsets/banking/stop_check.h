@@ -26,7 +26,7 @@ class ZVCheckDescription : public ZVDataObj {
 class ZVStopCheckRq : public ZVTransBase {
   ZV_AGGREGATE(ZVStopCheckRq, ZVTransBase, STPCHKRQ);
 
-  ZV_CHILD(BANKACCTFROM, BankAccountFrom, ZVBankAccount, Required, Retag);
+  ZV_CHILD(BANKACCTFROM, BankAccountFrom, ZVBankAccount, Required);
   ZV_CHILD(CHKRANGE, CheckRange, ZVCheckRange);
   ZV_CHILD(CHKDESC, CheckDescription, ZVCheckDescription);
   ZV_EXACTLY_ONE(CHKRANGE, CHKDESC);
@@ -53,7 +53,7 @@ class ZVStopCheckNumber : public ZVDataObj {
 class ZVStopCheckRs : public ZVTransBase {
   ZV_AGGREGATE(ZVStopCheckRs, ZVTransBase, STPCHKRS, Required, HeldChildrenOnly);
 
-  ZV_CHILD(BANKACCTFROM, BankAccountFrom, ZVBankAccount, Retag);
+  ZV_CHILD(BANKACCTFROM, BankAccountFrom, ZVBankAccount);
   ZV_LIST(STPCHKNUM, StopCheckNumber, ZVStopCheckNumber);
   ZV_TEXT(CURDEF, CurrencyDefault, 3);
   ZV_ELEMENT(FEE, Fee, ZVPrecisionInteger);

@@ -26,7 +26,7 @@ ZV_DEFINE(InterCancelRs);
 
 ZVFlag ZVXferInfo::SetAccount(ZVTagID tag, zvofx::ChildSlot& slot, const ZVBankOrCCAccount* account) {
   using namespace zvofx::option;
-  return zvofx::SetChild(*this, tag, slot, const_cast<ZVBankOrCCAccount*>(account), Retag | QuietReplace);
+  return zvofx::SetChild(*this, tag, slot, const_cast<ZVBankOrCCAccount*>(account), QuietReplace);
 }
 
 const ZVBankOrCCAccount* ZVXferInfo::GetAccountFrom() const {

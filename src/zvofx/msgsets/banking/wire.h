@@ -6,7 +6,7 @@
 class ZVWireBeneficiary : public ZVDataObj {
   ZV_AGGREGATE(ZVWireBeneficiary, ZVDataObj, WIREBENEFICIARY);
 
-  ZV_CHILD(BANKACCTTO, BankAcctTo, ZVBankAccount, Required, Retag, NullSucceeds);
+  ZV_CHILD(BANKACCTTO, BankAcctTo, ZVBankAccount, Required, NullSucceeds);
   ZV_TEXT(NAME, Name, 32, Required);
   ZV_TEXT(MEMO, Memo, 255, Version1);
   ZV_TEXT(MEMO2, Memo2, 390, Version2);
@@ -40,7 +40,7 @@ class ZVWireDestinationBank : public ZVDataObj {
 class ZVWireBase : public ZVTransBase {
   ZV_AGGREGATE(ZVWireBase, ZVTransBase, NONE, NullSucceeds);
 
-  ZV_CHILD(BANKACCTFROM, BankAcctFrom, ZVBankAccount, Required, Retag);
+  ZV_CHILD(BANKACCTFROM, BankAcctFrom, ZVBankAccount, Required);
   ZV_CHILD(WIREBENEFICIARY, WireBeneficiary, ZVWireBeneficiary, Required);
   ZV_CHILD(WIREDESTBANK, WireDestinationBank, ZVWireDestinationBank);
 };

@@ -22,6 +22,10 @@ ZVFlag ZVDiscount2::AllRequiredPresent() {
 
 ZVFlag ZVInvoice::SetAdjustment(ZVAdjustment* adjustment) {
   if (!adjustment) return 0;
+  // One that another parent holds is refused before anything changes.
+  bool here = false;
+  for (std::uint16_t index = 0; index < m_Adjustment.Entries(); ++index) here |= m_Adjustment.Get(index) == adjustment;
+  if (adjustment->IsHeld() && !here) return 0;
   for (std::uint16_t index = m_Adjustment.Entries(); index-- > 1;) {
     const ZVDataObj* held = m_Adjustment.Get(index);
     if (held == adjustment) {

@@ -47,7 +47,7 @@ class ZVPaymentInfo2 : public ZVPaymentInfo {
 
   ZV_TEXT(PMTTYPE, PmtType, 32);
   ZV_ENTRY(BANKACCTFROM, Required);
-  /// Give a ZVPayee2 to SetPayee. That answers 0, but the payee is held and written.
+  /// Give a ZVPayee2 to SetPayee, which refuses a ZVPayee.
   ZV_KIND(PAYEE2, Payee, ZVPayee2);
   ZV_ENTRY(BANKACCTTO);
   ZV_ENTRY(EXTDPMT);

@@ -7,7 +7,7 @@
 class ZVInvMailBase : public ZVMailBase {
   ZV_AGGREGATE(ZVInvMailBase, ZVMailBase, NONE, OwnTable);
 
-  ZV_CHILD(INVACCTFROM, InvAccountFrom, ZVInvAcctFrom, Required, OwnTag, NullSucceeds);
+  ZV_CHILD(INVACCTFROM, InvAccountFrom, ZVInvAcctFrom, Required, NullSucceeds);
   ZV_ENTRY(MAIL, Required);
 };
 

@@ -58,7 +58,9 @@ class ZVInvTranList : public ZVDataObj {
   ZVFlag CopyFrom(const ZVDataObj& source) override;
 
  private:
-  struct GenericList : zvofx::ChildList {
+  /// Lends, where a ChildList owns.
+  struct GenericList : ZVDynamicArrayDataObj {
+    GenericList() : ZVDynamicArrayDataObj(5, 5) {}
     ~GenericList() override { Clear(); }
   };
 

@@ -31,7 +31,7 @@ class ZVBankOrCCAccount : public ZVAccount {
 
 /// BANKACCTFROM, BANKACCTTO: an account at a bank, or a cash account at a broker.
 class ZVBankAccount : public ZVBankOrCCAccount {
-  ZV_AGGREGATE(ZVBankAccount, ZVBankOrCCAccount, BANKACCTFROM);
+  ZV_AGGREGATE(ZVBankAccount, ZVBankOrCCAccount, BANKACCTFROM, SeveralTags);
 
   /// The routing number.
   ZV_TEXT(BANKID, BankID, 9);
@@ -48,7 +48,7 @@ class ZVBankAccount : public ZVBankOrCCAccount {
 
 /// CCACCTFROM, CCACCTTO: a credit-card account.
 class ZVCCAccount : public ZVBankOrCCAccount {
-  ZV_AGGREGATE(ZVCCAccount, ZVBankOrCCAccount, CCACCTFROM);
+  ZV_AGGREGATE(ZVCCAccount, ZVBankOrCCAccount, CCACCTFROM, SeveralTags);
 
   ZV_ENTRY(ACCTID, Required);
   ZV_ENTRY(ACCTKEY);
@@ -57,7 +57,7 @@ class ZVCCAccount : public ZVBankOrCCAccount {
 
 /// INVACCTFROM, INVACCTTO: a brokerage account.
 class ZVInvAcctFrom : public ZVAccount {
-  ZV_AGGREGATE(ZVInvAcctFrom, ZVAccount, INVACCTFROM);
+  ZV_AGGREGATE(ZVInvAcctFrom, ZVAccount, INVACCTFROM, SeveralTags);
 
   ZV_TEXT(BROKERID, BrokerID, 22, Required);
   ZV_ENTRY(ACCTID, Required);
@@ -86,7 +86,7 @@ class ZVPresNameAddress : public ZVDataObj {
 
 /// PRESACCTFROM, PRESACCTTO: a customer's account at a biller.
 class ZVPresAcct : public ZVAccount {
-  ZV_AGGREGATE(ZVPresAcct, ZVAccount, PRESACCTFROM);
+  ZV_AGGREGATE(ZVPresAcct, ZVAccount, PRESACCTFROM, SeveralTags);
 
   ZV_CHILD(PRESNAMEADDRESS, PresNameAddress, ZVPresNameAddress, NullSucceeds);
   ZV_TEXT(BILLPUB, BillPub, 32, Required);

@@ -26,7 +26,7 @@ class ZVBankOrCCAccountInfo : public ZVAccountInfoBase {
 class ZVBankAccountInfo : public ZVBankOrCCAccountInfo {
   ZV_AGGREGATE(ZVBankAccountInfo, ZVBankOrCCAccountInfo, BANKACCTINFO, OwnTable);
 
-  ZV_CHILD(BANKACCTFROM, BankAccountFrom, ZVBankAccount, Required, Retag, NullSucceeds);
+  ZV_CHILD(BANKACCTFROM, BankAccountFrom, ZVBankAccount, Required, NullSucceeds);
   ZV_ENTRY(SUPTXDL, Required);
   ZV_ENTRY(XFERSRC, Required);
   ZV_ENTRY(XFERDEST, Required);
@@ -39,7 +39,7 @@ class ZVBankAccountInfo : public ZVBankOrCCAccountInfo {
 class ZVCCAccountInfo : public ZVBankOrCCAccountInfo {
   ZV_AGGREGATE(ZVCCAccountInfo, ZVBankOrCCAccountInfo, CCACCTINFO, OwnTable);
 
-  ZV_CHILD(CCACCTFROM, CCAccountFrom, ZVCCAccount, Required, Retag, NullSucceeds);
+  ZV_CHILD(CCACCTFROM, CCAccountFrom, ZVCCAccount, Required, NullSucceeds);
   ZV_ENTRY(SUPTXDL, Required);
   ZV_ENTRY(XFERSRC, Required);
   ZV_ENTRY(XFERDEST, Required);
@@ -52,7 +52,7 @@ class ZVCCAccountInfo : public ZVBankOrCCAccountInfo {
 class ZVInvAcctInfo : public ZVAccountInfoBase {
   ZV_AGGREGATE(ZVInvAcctInfo, ZVAccountInfoBase, INVACCTINFO, OwnTable);
 
-  ZV_CHILD(INVACCTFROM, InvAcctFrom, ZVInvAcctFrom, Required, Retag, NullSucceeds);
+  ZV_CHILD(INVACCTFROM, InvAcctFrom, ZVInvAcctFrom, Required, NullSucceeds);
   ZV_ELEMENT(USPRODUCTTYPE, USProductType, ZVUSProductType, Required);
   /// Whether checks can be written on the account.
   ZV_FLAG(CHECKING, Checking, Required);
@@ -67,7 +67,7 @@ class ZVInvAcctInfo : public ZVAccountInfoBase {
 class ZVBillPayAccountInfo : public ZVAccountInfoBase {
   ZV_AGGREGATE(ZVBillPayAccountInfo, ZVAccountInfoBase, BPACCTINFO, OwnTable);
 
-  ZV_CHILD(BANKACCTFROM, BankAccountFrom, ZVBankAccount, Required, Retag, NullSucceeds);
+  ZV_CHILD(BANKACCTFROM, BankAccountFrom, ZVBankAccount, Required, NullSucceeds);
   ZV_ENTRY(SVCSTATUS, Version1, Required);
   ZV_ENTRY(SVCSTATUS2, Version2, Required);
   ZV_ENTRY(REASON, Version2);
@@ -77,7 +77,7 @@ class ZVBillPayAccountInfo : public ZVAccountInfoBase {
 class ZVPresAcctInfo : public ZVAccountInfoBase {
   ZV_AGGREGATE(ZVPresAcctInfo, ZVAccountInfoBase, PRESACCTINFO, OwnTable);
 
-  ZV_CHILD(PRESACCTFROM, PresAcctFrom, ZVPresAcct, Required, Retag, NullSucceeds);
+  ZV_CHILD(PRESACCTFROM, PresAcctFrom, ZVPresAcct, Required, NullSucceeds);
   ZV_ENTRY(SVCSTATUS, Version1, Required);
   ZV_ENTRY(SVCSTATUS2, Version2, Required);
   ZV_ENTRY(REASON, Version2);

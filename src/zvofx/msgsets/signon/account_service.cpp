@@ -19,23 +19,17 @@ constexpr std::initializer_list<ZVTagID> kFromTags = {ZVTAG_BANKACCTFROM, ZVTAG_
 
 bool IsAmong(ZVTagID tag, std::initializer_list<ZVTagID> tags) { return std::ranges::find(tags, tag) != tags.end(); }
 
-ZVFlag SetAccount(ZVAction& action, zvofx::ChildSlot& slot, ZVAccount* account, const ZVAccount* opposite) {
+ZVFlag SetAccount(ZVAction& action, zvofx::ChildSlot& slot, ZVAccount* account) {
   using namespace zvofx::option;
-  // An account that came with a tag of the opposite side has marked that tag, which SetChild would leave.
-  if (slot && !(opposite && opposite->GetType() == slot->GetType()) && action.ValidateTag(slot->GetType())) {
-    action.ClearTag(slot->GetType());
-  }
-  return zvofx::SetChild(action, ZVTAG_NONE, slot, account, OwnTag | QuietReplace | NullSucceeds);
+  return zvofx::SetChild(action, ZVTAG_NONE, slot, account, QuietReplace | NullSucceeds);
 }
 
 }  // namespace
 
-ZVFlag ZVAction::SetAccountTo(ZVAccount* account) {
-  return UsesAccountTo() && SetAccount(*this, m_AccountTo, account, GetAccountFrom());
-}
+ZVFlag ZVAction::SetAccountTo(ZVAccount* account) { return UsesAccountTo() && SetAccount(*this, m_AccountTo, account); }
 
 ZVFlag ZVAction::SetAccountFrom(ZVAccount* account) {
-  return UsesAccountFrom() && SetAccount(*this, m_AccountFrom, account, GetAccountTo());
+  return UsesAccountFrom() && SetAccount(*this, m_AccountFrom, account);
 }
 
 ZVFlag ZVAction::AllRequiredPresent() {

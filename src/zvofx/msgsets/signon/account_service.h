@@ -4,7 +4,8 @@
 #include <zvofx/msgsets/signon/account.h>
 
 /// SVCADD, SVCCHG, SVCDEL: adds a service to the TO account, moves it there from the FROM account, or takes it off the
-/// FROM account. A host chooses with SetType, before it sets an account, and gives the TO account a TO tag.
+/// FROM account. A host chooses with SetType, before it sets an account; each account takes the TO or FROM tag of its
+/// kind.
 class ZVAction : public ZVDataObj {
   ZV_AGGREGATE(ZVAction, ZVDataObj, NONE);
 

@@ -2,13 +2,15 @@
 
 #include <zvofx/framework/define.h>
 
+#include <memory>
+
 ZV_DEFINE(MessageSetProfile);
 ZV_DEFINE(MessageSetList);
 
 ZVParseStatus ZVMessageSetProfile::NewMsgSetVersion(ZVTagID tag, std::uint16_t index) {
   const zvofx::Creator create = kSchema.CreatorFor(tag);
   if (!create) return ZVPS_NOTHANDLED;
-  zvofx::ChildSlot description(create());
+  std::unique_ptr<ZVDataObj> description(create());
   if (!description || !m_MessageSetVersion.Set(index, description.get())) return ZVPS_NOOBJECT;
   static_cast<void>(description.release());
   return ZVPS_OK;
