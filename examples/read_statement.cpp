@@ -2,18 +2,32 @@
 
 #include <zvofx/zvofx.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 namespace {
 
-bool Load(const char* path, ZVBuffer& buffer) {
+// Answers why the file cannot be loaded, or nothing once it is in the buffer.
+std::string Load(const char* path, ZVBuffer& buffer) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return error.message();
+  if (size > buffer.GetMaxBufferSize()) {
+    return "has " + std::to_string(size) + " bytes, more than the " + std::to_string(buffer.GetMaxBufferSize()) +
+           " that a buffer holds";
+  }
+  // A write that makes the buffer grow has to end below its maximum, so the room for the whole file comes first.
+  if (buffer.AllocateTo(static_cast<std::uint32_t>(size)) != ZVBR_OK) return "does not fit in memory";
   std::ifstream input(path, std::ios::binary);
   for (char block[4096]; input.read(block, sizeof block) || input.gcount() > 0;) {
-    if (buffer.Write(block, static_cast<std::uint16_t>(input.gcount())) != ZVBR_OK) return false;
+    if (buffer.Write(block, static_cast<std::uint16_t>(input.gcount())) != ZVBR_OK) return "grew while it was read";
   }
-  return input.eof();
+  return input.eof() ? "" : "cannot be read";
 }
 
 void PrintWarnings(const ZVParser& parser) {
@@ -62,7 +76,7 @@ int PrintStatements(const ZVDataObj& object) {
   return count;
 }
 
-int Fail(const char* path, const char* reason) {
+int Fail(const char* path, std::string_view reason) {
   std::cerr << path << ": " << reason << '\n';
   return 1;
 }
@@ -73,7 +87,7 @@ int main(int argc, char** argv) {
   if (argc != 2) return Fail("usage", "read_statement FILE");
   const char* path = argv[1];
   ZVBuffer buffer;
-  if (!Load(path, buffer)) return Fail(path, "cannot be read, or is larger than 4 MB");
+  if (const std::string fault = Load(path, buffer); !fault.empty()) return Fail(path, fault);
 
   ZVFileRs file;
   ZVSimpleParser parser;
@@ -81,8 +95,8 @@ int main(int argc, char** argv) {
   if (!file.GetResponse(0) && !file.GetHeader(ZVHEADERTAG_OFXHEADER)) return Fail(path, "is not an OFX file");
   PrintWarnings(parser);
   if (status != ZVPS_OK && status != ZVPS_WARNINGS) {
-    return Fail(
-        path, ZVString("cannot be parsed: the fault is in ") + ZVUtility::ObjectToString(parser.GetObjectWithError()));
+    const ZVString object = ZVUtility::ObjectToString(parser.GetObjectWithError());
+    return Fail(path, "cannot be parsed: the fault is in " + std::string(object.View()));
   }
   return PrintStatements(file) > 0 ? 0 : Fail(path, "holds no bank or credit-card statement");
 }

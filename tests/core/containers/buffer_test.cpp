@@ -126,6 +126,21 @@ TEST(Buffer, CanBeFilledDirectlyButNeverPassesItsAllocation) {
   EXPECT_EQ(buffer.View(), "abc");
 }
 
+// How a host loads a file of exactly the maximum size in blocks.
+TEST(Buffer, IsFilledToItsMaximumOnlyWithinItsAllocation) {
+  for (const bool allocatedFirst : {false, true}) {
+    SCOPED_TRACE(allocatedFirst);
+    ZVBuffer buffer(4, 0, 10);
+    if (allocatedFirst) {
+      EXPECT_EQ(buffer.AllocateTo(10), ZVBR_OK);
+    }
+    EXPECT_EQ(buffer.Write("abcd", 4), ZVBR_OK);
+    EXPECT_EQ(buffer.Write("efgh", 4), ZVBR_OK);
+    EXPECT_EQ(buffer.Write("ij", 2), allocatedFirst ? ZVBR_OK : ZVBR_OUTOFRANGE);
+    EXPECT_EQ(buffer.View(), allocatedFirst ? "abcdefghij" : "abcdefgh");
+  }
+}
+
 TEST(Buffer, ReadsStopAtTheEndOfTheContent) {
   Filled buffer("abcde");
   buffer.SetBufferOffset(0);

@@ -51,7 +51,9 @@ class ZVBuffer {
   /// Adds `count` bytes of content for the caller to fill; null when refused.
   char* Extend(std::size_t count) { return count < m_allocation - m_offset ? Advance(count) : ExtendGrowing(count); }
 
-  /// Makes the allocation at least `size`. A host may then fill GetBufferPtr() itself and call SetBufferSize.
+  /// Makes the allocation at least `size`. A host may then fill GetBufferPtr() itself and call SetBufferSize. Writes
+  /// that fit in the allocation are accepted up to the maximum size, which a write that makes the buffer grow must
+  /// stay below.
   ZVBufferResult AllocateTo(std::uint32_t size);
 
   ZVBufferResult Read(char& character);
