@@ -247,7 +247,11 @@ TEST(MimeParser, ReportsWhatIsAmissInAnyPart) {
   } cases[] = {
       {kOpening + kClosing, ZVPS_OK, 0, {}},
       {"\xEF\xBB\xBF" + kOpening + OfxPart("\xEF\xBB\xBF" + response) + kClosing, ZVPS_OK, 1, {}},
-      {kOpening + kClosing + Repeated("a", ZVString::kMaxLength + 1), ZVPS_NOTHANDLED, 0, {ZVPW_TOOLONG}},
+      // An epilogue that no text can hold is dropped, and the parts before it stay.
+      {kOpening + OfxPart(response) + kClosing + Repeated("a", ZVString::kMaxLength + 1),
+       ZVPS_WARNINGS,
+       1,
+       {ZVPW_TOOLONG}},
       {"Content-Length: 1\r\n" + kOpening + note + kClosing, ZVPS_NOTHANDLED, 0, {}},
       {kOpening + note, ZVPS_NOTHANDLED, 1, {}},
       {kOpening + OfxPart(response), ZVPS_NOTHANDLED, 1, {}},

@@ -89,8 +89,8 @@ class ZVParseEngine {
   ZVMIMEType GetFileType(const ZVString* contentType) const;
   /// The text from the header position up to the next boundary line. Answers 0 without one, or when reading fails.
   ZVFlag GetMIMEBody(const ZVString& boundary, ZVString& body);
-  /// The text from the header position to the end, which behind the closing boundary line is the epilogue. Answers 0
-  /// when reading fails.
+  /// The text from the header position to the end, which behind the closing boundary line is the epilogue. One that no
+  /// text can hold is logged as too long and left empty. Answers 0 when reading fails.
   ZVFlag GetMIMEEpilogue(ZVString& text);
 
  private:

@@ -259,4 +259,10 @@ ZVFlag ZVParseEngine::GetMIMEBody(const ZVString& boundary, ZVString& body) {
   return 0;
 }
 
-ZVFlag ZVParseEngine::GetMIMEEpilogue(ZVString& text) { return Deliver(m_all.substr(m_headerPosition), text); }
+ZVFlag ZVParseEngine::GetMIMEEpilogue(ZVString& text) {
+  const std::string_view epilogue = m_all.substr(m_headerPosition);
+  if (epilogue.size() <= ZVString::kMaxLength) return Deliver(epilogue, text);
+  // No text can hold it; the parts before it stay.
+  zvofx::Warn(ZVPW_TOOLONG, {}, {}, ZVTAG_MIME);
+  return text.Assign({});
+}
