@@ -219,8 +219,6 @@ ZVBuildStatus ZVFile::BuildAsPart(ZVBuilder& builder) {
   return ContainsDelimiter(output.View().substr(start), m_parent->m_Boundary.View()) ? ZVBS_BADVALUE : ZVBS_OK;
 }
 
-bool ZVFile::IsOFXFile() const { return GetType() == ZVTAG_OFXFILERQ || GetType() == ZVTAG_OFXFILERS; }
-
 bool ZVFile::DescribeContent(std::uint32_t length) {
   const auto store = [this](ZVString name, std::string_view value) {
     const ZVString text(value);
@@ -228,7 +226,7 @@ bool ZVFile::DescribeContent(std::uint32_t length) {
   };
   char digits[sizeof "4294967295"];
   if (!store(kContentLength, {digits, std::to_chars(digits, digits + sizeof digits, length).ptr})) return false;
-  if (IsOFXFile()) return store(kContentType, "application/x-ofx");
+  if (zvofx::IsOFXFile(*this)) return store(kContentType, "application/x-ofx");
   return m_mimeHeaders.Find(kContentType) || store(kContentType, "text/plain");
 }
 
@@ -236,7 +234,7 @@ bool ZVFile::DescribeContent(std::uint32_t length) {
 /// takes all up to the end. In a request or response it would stand between the header block and OFX, where it is lost.
 ZVBuildStatus ZVFile::BuildMIMEBody(ZVBuilder& builder) const {
   if (m_MIMEBody.IsEmpty()) return ZVBS_OK;
-  if (IsOFXFile() || ContainsDelimiter(m_MIMEBody.View(), m_Boundary.View())) return ZVBS_BADVALUE;
+  if (zvofx::IsOFXFile(*this) || ContainsDelimiter(m_MIMEBody.View(), m_Boundary.View())) return ZVBS_BADVALUE;
   return builder.AddString(m_MIMEBody, ZVBSMO_NONE, IsMIMEContent() ? ZVCRLF_NONE : ZVCRLF_NEWLINE);
 }
 

@@ -77,7 +77,6 @@ class ZVFile : public ZVDataObj {
 
  private:
   bool IsWithin(const ZVFile& file) const;
-  bool IsOFXFile() const;
   ZVBuildStatus BuildDelimiter(ZVBuilder& builder, const char* suffix) const;
   ZVBuildStatus BuildAsPart(ZVBuilder& builder);
   ZVBuildStatus BuildMIMEBody(ZVBuilder& builder) const;
@@ -87,6 +86,15 @@ class ZVFile : public ZVDataObj {
   zvofx::MIMEHeaders m_mimeHeaders;
   ZVDynamicArrayString m_headers{1, 8};  // indexed by ZVHeaderTag
 };
+
+namespace zvofx {
+
+/// Whether the file holds a request or a response, rather than other content.
+inline bool IsOFXFile(const ZVFile& file) {
+  return file.GetType() == ZVTAG_OFXFILERQ || file.GetType() == ZVTAG_OFXFILERS;
+}
+
+}  // namespace zvofx
 
 /// A file with an OFX header block, which is written as header lines or as an XML prolog, as the builder says.
 ///

@@ -113,6 +113,5 @@ ZVParseStatus ZVMIMEParser::ReadPart(ZVParseEngine& engine, ZVFile& file, ZVFlag
   if (status == ZVPS_OK && first.exists) status = ReadHeaderLines(engine, part);
   if (status != ZVPS_OK) return status;
   CheckContentType(first, part);
-  const bool isOFX = part.GetType() == ZVTAG_OFXFILERQ || part.GetType() == ZVTAG_OFXFILERS;
-  return isOFX ? ReadFile(engine, part, checkRequired) : ReadText(engine, file, part);
+  return IsOFXFile(part) ? ReadFile(engine, part, checkRequired) : ReadText(engine, file, part);
 }
