@@ -64,17 +64,65 @@ TEST(ChildTags, EveryChildThatASetterTakesIsWrittenUnderATagOfItsPlace) {
   EXPECT_GT(checked, 1000);
 }
 
+/// An object of a class that the field of the row takes under none of its tags.
+ZVDataObj* NewStranger(const Table& table, const Row& row) {
+  const auto takes = [&](const Schema& schema) {
+    return std::ranges::any_of(table.rows, [&](const Row& other) {
+      return other.field == row.field && other.schema && schema.IsA(other.schema());
+    });
+  };
+  if (!takes(ZVStatus::kSchema)) return new ZVStatus(1);
+  return new ZVCurrency(1);
+}
+
+TEST(ChildTags, EveryPlaceHoldsAChildOfAClassThatItDoesNotTakeUnmarkedAndUnwritten) {
+  int checked = 0;
+  for (const FactoryClass& of : FactoryClasses()) {
+    for (const std::uint16_t version : {std::uint16_t{1}, std::uint16_t{2}}) {
+      const std::unique_ptr<ZVDataObj> probe(of.create(version));
+      const Table& table = probe->GetSchema().table;
+      if (table.options & option::Holder) continue;
+      const std::string empty = Written(*probe);
+      for (const Row& row : table.rows) {
+        if (!row.create || (row.kind != Field::Kind::kChild && row.kind != Field::Kind::kChildList)) continue;
+        if (!probe->IsValidTag(row.tag)) continue;
+        SCOPED_TRACE(std::string(of.name) + " " + std::string(TagName(row.tag)) + " v" + std::to_string(version));
+        const std::unique_ptr<ZVDataObj> owner(of.create(version));
+        const Field& field = table.fields[row.field];
+        ZVDataObj* stranger = NewStranger(table, row);
+        const ZVTagID before = stranger->GetType();
+        const ZVTagID named = row.byKind ? ZVTAG_NONE : row.tag;
+        const ZVFlag answer = row.kind == Field::Kind::kChild
+                                  ? SetChild(*owner, named, SlotOf(*owner, field), stranger)
+                                  : SetItem(*owner, named, ListOf(*owner, field), 0, stranger);
+        EXPECT_EQ(answer, 0);
+        // The owner deletes it, or the sanitizer reports a leak.
+        if (!stranger->IsHeld()) {
+          ADD_FAILURE() << "left to the caller";
+          delete stranger;
+          continue;
+        }
+        EXPECT_EQ(stranger->GetType(), before);
+        EXPECT_FALSE(owner->AnyValidPresent());
+        EXPECT_EQ(Written(*owner), empty);
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 1000);
+}
+
 /// A class's own setter, given a child that is tagged for another place.
 struct Setter {
   std::string name;
   std::function<ZVDataObj*()> newOwner;
   std::function<ZVDataObj*()> newChild;
   AnySetter set;
-  /// 0 when the child is refused.
+  /// 0 when the place does not take the child.
   ZVTagID given;
 };
 
-TEST(ChildTags, EachSetterGivesATagOfItsPlaceOrRefuses) {
+TEST(ChildTags, EachSetterGivesATagOfItsPlaceOrHoldsTheChildUnwritten) {
   const auto action = [](ZVTagID tag) { return [tag] { return Typed<ZVAction>(tag); }; };
   const Setter setters[] = {
       {"INVSELL", [] { return new ZVInvSell(1); }, [] { return Typed<ZVCurrency>(ZVTAG_CURRENCY); },
@@ -100,27 +148,45 @@ TEST(ChildTags, EachSetterGivesATagOfItsPlaceOrRefuses) {
        ZVTAG_BANKACCTTO},
       {"ACCTRQ", [] { return new ZVAccountServiceRq(1); }, action(ZVTAG_BANKACCTFROM),
        Through(&ZVAccountServiceRq::SetAction), ZVTAG_SVCADD},
+      {"STMTRQ", [] { return new ZVBankStatementRq(1); }, [] { return new ZVCCAccount(1); },
+       Through(&ZVBankStatementRq::SetAccountFrom), ZVTAG_NONE},
       {"STMTENDRQ", [] { return new ZVStatementEndRq(1); }, [] { return new ZVCCAccount(1); },
        Through(&ZVStatementEndRq::SetAccountFrom), ZVTAG_NONE},
       {"PMTINFO2", [] { return new ZVPaymentInfo2(2); }, [] { return new ZVPayee(2); },
        Through(&ZVPaymentInfo2::SetPayee), ZVTAG_NONE},
+      {"RECINTRARQ", [] { return new ZVRecIntraRq(1); }, [] { return new ZVInterRq(1); },
+       Through(&ZVRecIntraRq::SetTransferRq), ZVTAG_NONE},
+      {"INVMAILSYNCRQ", [] { return Typed<ZVSyncRq>(ZVTAG_INVMAILSYNCRQ); }, [] { return new ZVBankAccount(1); },
+       Through(&ZVSyncRq::SetAccount), ZVTAG_NONE},
+      {"STMTTRNRQ", [] { return Typed<ZVTransRq>(ZVTAG_STMTTRNRQ); }, [] { return new ZVCCStatementRq(1); },
+       Through(&ZVTransRq::SetActualTrans), ZVTAG_NONE},
+      {"STMTTRNRQ with a retagged body", [] { return Typed<ZVTransRq>(ZVTAG_STMTTRNRQ); },
+       [] { return Typed<ZVCCStatementRq>(ZVTAG_STMTRQ); }, Through(&ZVTransRq::SetActualTrans), ZVTAG_NONE},
+      {"BANKMSGSRQV1", [] { return Typed<ZVMessageSetRq>(ZVTAG_BANKMSGSRQV1); }, [] { return new ZVSignOnRq(1); },
+       Through(&ZVMessageSetRq::SetSignOnRq), ZVTAG_NONE},
   };
   for (const Setter& setter : setters) {
     SCOPED_TRACE(setter.name);
     const std::unique_ptr<ZVDataObj> owner(setter.newOwner());
-    std::unique_ptr<ZVDataObj> child(setter.newChild());
+    const std::string empty = Written(*owner);
+    ZVDataObj* child = setter.newChild();
     const ZVTagID before = child->GetType();
-    const ZVFlag answer = setter.set(*owner, child.get());
+    const ZVFlag answer = setter.set(*owner, child);
+    // The owner deletes the child, or the sanitizer reports a leak.
+    if (!child->IsHeld()) {
+      ADD_FAILURE() << "left to the caller";
+      delete child;
+      continue;
+    }
     if (!setter.given) {
-      if (child->IsHeld()) static_cast<void>(child.release());
       EXPECT_EQ(answer, 0);
       EXPECT_EQ(child->GetType(), before);
       EXPECT_FALSE(owner->AnyValidPresent());
+      EXPECT_EQ(Written(*owner), empty);
       continue;
     }
-    ZVDataObj* given = child.release();
     EXPECT_EQ(answer, 1);
-    EXPECT_EQ(given->GetType(), setter.given) << TagName(given->GetType());
+    EXPECT_EQ(child->GetType(), setter.given) << TagName(child->GetType());
     EXPECT_TRUE(owner->ValidateTag(setter.given));
     EXPECT_EQ(TakeLog(), Records{});
   }

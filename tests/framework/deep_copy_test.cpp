@@ -8,11 +8,14 @@
 #include <zvofx/msgsets/signon/sign_on.h>
 #include <zvofx/zvofx.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 /// Has the tags of its base at other positions, or not at all.
 class ZVShortPayee : public ZVPayee {
@@ -182,6 +185,187 @@ TEST(DeepCopy, FromAnotherClassKeepsTheTagThatTheTargetsClassStandsFor) {
   ZVInterRq inter(1);
   ASSERT_EQ(intra.DeepCopyFrom(&inter), 1);
   EXPECT_EQ(intra.GetType(), ZVTAG_INTRARQ);
+}
+
+/// Parses what `object` writes into a new object of its class, tag and version, and answers what that one writes.
+std::string WrittenAgain(ZVDataObj& object) {
+  const std::unique_ptr<ZVDataObj> again(object.GetSchema().create());
+  again->SetType(object.GetType());
+  again->SetMsgSetVersion(object.GetMsgSetVersion());
+  ClearLog();
+  EXPECT_EQ(ParseInto(*again, Written(object)), ZVPS_OK) << Written(object);
+  return Written(*again);
+}
+
+template <class T>
+T* Parsed(ZVTagID tag, const std::string& content, std::uint16_t version = 1) {
+  T* object = Typed<T>(tag, version);
+  EXPECT_EQ(ParseInto(*object, content), ZVPS_OK) << content;
+  return object;
+}
+
+/// One way to copy into an object that a parent holds.
+struct Copy {
+  const char* name;
+  std::function<ZVFlag(ZVDataObj& held, ZVDataObj& source)> copy;
+};
+
+const Copy kDeepCopyFrom{"DeepCopyFrom", [](ZVDataObj& held, ZVDataObj& source) { return held.DeepCopyFrom(&source); }};
+
+template <class T>
+Copy DeepCopyToOf() {
+  return {"DeepCopyTo", [](ZVDataObj& held, ZVDataObj& source) {
+            T* target = &dynamic_cast<T&>(held);
+            return T::DeepCopyTo(&dynamic_cast<T&>(source), &target);
+          }};
+}
+
+template <class T>
+Copy AssignmentOf() {
+  return {"assignment", [](ZVDataObj& held, ZVDataObj& source) {
+            dynamic_cast<T&>(held) = dynamic_cast<const T&>(source);
+            return ZVFlag{1};
+          }};
+}
+
+TEST(DeepCopy, IntoAHeldObjectKeepsATagThatItsPlaceWrites) {
+  const std::string account = "<ACCTID>2</BANKACCTFROM>";
+  const auto accountTo = [] { return Parsed<ZVBankAccount>(ZVTAG_BANKACCTTO, "<BANKID>1<ACCTID>9"); };
+  const auto accountFrom = [] { return Parsed<ZVBankAccount>(ZVTAG_BANKACCTFROM, "<BANKID>1<ACCTID>9"); };
+  const auto currency = [] { return Parsed<ZVCurrency>(ZVTAG_CURRENCY, "<CURRATE>2<CURSYM>USD"); };
+  const std::vector<Copy> accountCopies{kDeepCopyFrom, DeepCopyToOf<ZVAccount>(), AssignmentOf<ZVBankAccount>()};
+  const std::vector<Copy> currencyCopies{kDeepCopyFrom, DeepCopyToOf<ZVCurrency>(), AssignmentOf<ZVCurrency>()};
+  const std::string pinChange = "<PINCHTRNRQ><TRNUID>1<PINCHRQ><USERID>u<NEWUSERPASS>p</PINCHRQ></PINCHTRNRQ>";
+  const auto wrapper = [](ZVTagID tag, ZVTagID body) {
+    return [=] {
+      const std::string name(TagName(body));
+      return Parsed<ZVTransRq>(tag, "<TRNUID>2<" + name + "></" + name + ">");
+    };
+  };
+  const struct {
+    std::string name;
+    std::function<ZVDataObj*()> newParent;
+    ZVTagID held;
+    /// Made from the parent, which may hold the source itself.
+    std::function<ZVDataObj*(ZVDataObj& parent)> newSource;
+    ZVTagID kept;
+    std::vector<Copy> copies;
+  } cases[] = {
+      {"STMTRQ", [&] { return Parsed<ZVBankStatementRq>(ZVTAG_STMTRQ, "<BANKACCTFROM>" + account); },
+       ZVTAG_BANKACCTFROM, [&](ZVDataObj&) { return accountTo(); }, ZVTAG_BANKACCTFROM, accountCopies},
+      {"XFERINFO",
+       [] {
+         return Parsed<ZVXferInfo>(ZVTAG_XFERINFO,
+                                   "<BANKACCTFROM><ACCTID>1</BANKACCTFROM><BANKACCTTO><ACCTID>2</BANKACCTTO>");
+       },
+       ZVTAG_BANKACCTTO,
+       [](ZVDataObj& parent) { return new ZVBankAccount(Find<ZVBankAccount>(parent, ZVTAG_BANKACCTFROM)); },
+       ZVTAG_BANKACCTTO, accountCopies},
+      {"WIREBENEFICIARY",
+       [] { return Parsed<ZVWireBeneficiary>(ZVTAG_WIREBENEFICIARY, "<NAME>Ann<BANKACCTTO><ACCTID>1</BANKACCTTO>"); },
+       ZVTAG_BANKACCTTO, [&](ZVDataObj&) { return accountFrom(); }, ZVTAG_BANKACCTTO, accountCopies},
+      {"PMTSYNCRQ",
+       [&] { return Parsed<ZVSyncRq>(ZVTAG_PMTSYNCRQ, "<BANKACCTFROM>" + account); },
+       ZVTAG_BANKACCTFROM,
+       [&](ZVDataObj&) { return accountTo(); },
+       ZVTAG_BANKACCTFROM,
+       {kDeepCopyFrom, DeepCopyToOf<ZVAccount>()}},
+      {"INVSELL", [] { return Parsed<ZVInvSell>(ZVTAG_INVSELL, "<ORIGCURRENCY><CURRATE>1<CURSYM>EUR</ORIGCURRENCY>"); },
+       ZVTAG_ORIGCURRENCY, [&](ZVDataObj&) { return currency(); }, ZVTAG_ORIGCURRENCY, currencyCopies},
+      // One slot takes both tags.
+      {"STMTTRN",
+       [] { return Parsed<ZVBankStatementTx>(ZVTAG_STMTTRN, "<ORIGCURRENCY><CURRATE>1<CURSYM>EUR</ORIGCURRENCY>"); },
+       ZVTAG_ORIGCURRENCY, [&](ZVDataObj&) { return currency(); }, ZVTAG_CURRENCY, currencyCopies},
+      {"ACCTRQ",
+       [] { return Parsed<ZVAccountServiceRq>(ZVTAG_ACCTRQ, "<SVCADD><BANKACCTTO><ACCTID>1</BANKACCTTO></SVCADD>"); },
+       ZVTAG_SVCADD,
+       [](ZVDataObj&) { return Parsed<ZVAction>(ZVTAG_SVCDEL, "<BANKACCTFROM><ACCTID>1</BANKACCTFROM>"); },
+       ZVTAG_SVCDEL,
+       {kDeepCopyFrom, AssignmentOf<ZVAction>()}},
+      {"SIGNONMSGSRQV1 from another set",
+       [&] { return Parsed<ZVMessageSetRq>(ZVTAG_SIGNONMSGSRQV1, pinChange); },
+       ZVTAG_PINCHTRNRQ,
+       [&](ZVDataObj&) { return wrapper(ZVTAG_TAX1099TRNRQ, ZVTAG_TAX1099RQ)(); },
+       ZVTAG_PINCHTRNRQ,
+       {kDeepCopyFrom}},
+      {"SIGNONMSGSRQV1 from its own set",
+       [&] { return Parsed<ZVMessageSetRq>(ZVTAG_SIGNONMSGSRQV1, pinChange); },
+       ZVTAG_PINCHTRNRQ,
+       [&](ZVDataObj&) { return wrapper(ZVTAG_CHALLENGETRNRQ, ZVTAG_CHALLENGERQ)(); },
+       ZVTAG_CHALLENGETRNRQ,
+       {kDeepCopyFrom}},
+      {"OFX",
+       [] { return Parsed<ZVRequest>(ZVTAG_OFX, "<BANKMSGSRQV1></BANKMSGSRQV1>"); },
+       ZVTAG_BANKMSGSRQV1,
+       [](ZVDataObj&) { return new ZVMessageSetRq(1); },
+       ZVTAG_BANKMSGSRQV1,
+       {kDeepCopyFrom}},
+  };
+  for (const auto& c : cases) {
+    for (const Copy& way : c.copies) {
+      SCOPED_TRACE(c.name + " by " + way.name);
+      const std::unique_ptr<ZVDataObj> parent(c.newParent());
+      ZVDataObj& held = *FindObject(*parent, c.held);
+      const std::unique_ptr<ZVDataObj> source(c.newSource(*parent));
+      ASSERT_EQ(way.copy(held, *source), 1);
+      EXPECT_EQ(held.GetType(), c.kept) << TagName(held.GetType());
+      EXPECT_TRUE(held.IsHeld());
+      const std::string written = Written(*parent);
+      EXPECT_NE(written.find("<" + std::string(TagName(c.kept)) + ">"), std::string::npos) << written;
+      EXPECT_EQ(WrittenAgain(*parent), written);
+    }
+  }
+
+  // An object that no parent holds takes the source's tag.
+  ZVBankAccount alone(1);
+  const std::unique_ptr<ZVBankAccount> to(accountTo());
+  ASSERT_EQ(alone.DeepCopyFrom(to.get()), 1);
+  EXPECT_EQ(alone.GetType(), ZVTAG_BANKACCTTO);
+  const std::unique_ptr<ZVTransRq> request(wrapper(ZVTAG_PINCHTRNRQ, ZVTAG_PINCHRQ)());
+  const std::unique_ptr<ZVTransRq> tax(wrapper(ZVTAG_TAX1099TRNRQ, ZVTAG_TAX1099RQ)());
+  ASSERT_EQ(request->DeepCopyFrom(tax.get()), 1);
+  EXPECT_EQ(request->GetType(), ZVTAG_TAX1099TRNRQ);
+  EXPECT_EQ(Written(*request), Written(*tax));
+}
+
+TEST(DeepCopy, IntoTheChildOfEveryPlaceKeepsATagOfThatPlace) {
+  const auto places = PlacesOfEachClass();
+  int copies = 0;
+  for (const FactoryClass& of : FactoryClasses()) {
+    for (const std::uint16_t version : {std::uint16_t{1}, std::uint16_t{2}}) {
+      const std::unique_ptr<ZVDataObj> probe(of.create(version));
+      const Table& table = probe->GetSchema().table;
+      if (table.options & option::Holder) continue;
+      for (const Row& row : table.rows) {
+        if (!row.create || (row.kind != Field::Kind::kChild && row.kind != Field::Kind::kChildList)) continue;
+        if (!probe->IsValidTag(row.tag)) continue;
+        const std::unique_ptr<ZVDataObj> owner(of.create(version));
+        const Field& field = table.fields[row.field];
+        ZVDataObj* child = row.create();
+        child->SetType(row.tag);
+        const bool given = row.kind == Field::Kind::kChild ? SetChild(*owner, row.tag, SlotOf(*owner, field), child)
+                                                           : SetItem(*owner, row.tag, ListOf(*owner, field), 0, child);
+        ASSERT_TRUE(given && child->GetType() == row.tag) << of.name << " " << TagName(row.tag);
+        // Each tag under which some table holds an object of the child's class.
+        for (const ZVTagID tag : places.at(&child->GetSchema())) {
+          SCOPED_TRACE(std::string(of.name) + " " + std::string(TagName(row.tag)) + " v" + std::to_string(version) +
+                       " from " + std::string(TagName(tag)));
+          const ZVTagID had = child->GetType();
+          const std::unique_ptr<ZVDataObj> source(row.create());
+          source->SetType(tag);
+          ASSERT_EQ(child->DeepCopyFrom(source.get()), 1);
+          const bool taken = std::ranges::any_of(table.rows, [&](const Row& other) {
+            return other.field == row.field && other.tag == tag && other.schema && probe->IsValidTag(tag) &&
+                   child->GetSchema().IsA(other.schema());
+          });
+          EXPECT_EQ(child->GetType(), taken ? tag : had) << TagName(child->GetType());
+          EXPECT_EQ(WrittenAgain(*owner), Written(*owner));
+          ++copies;
+        }
+      }
+    }
+  }
+  EXPECT_GT(copies, 1500);
 }
 
 }  // namespace

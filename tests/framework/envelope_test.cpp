@@ -251,14 +251,15 @@ TEST(MessageSet, AParseGoesThroughTheSetterOfAHost) {
 }
 
 TEST(Transaction, OnlyPresentmentTakesAUserAndAGroup) {
-  for (const ZVTagID tag : {ZVTAG_STMTTRNRQ, ZVTAG_PRESLISTTRNRQ}) {
-    const auto wrapper = Make<ZVTransRq>(tag);
-    wrapper->SetActualTrans(new ZVBankStatementRq(1));
+  for (const ZVTagID body : {ZVTAG_STMTRQ, ZVTAG_PRESLISTRQ}) {
+    const bool isPresentment = body == ZVTAG_PRESLISTRQ;
+    const auto wrapper = Make<ZVTransRq>(isPresentment ? ZVTAG_PRESLISTTRNRQ : ZVTAG_STMTTRNRQ);
+    ParseInto(*wrapper, Empty({body}));
     wrapper->SetGroupId("g");
     wrapper->SetUserId("u");
     wrapper->SetTAN("t");
-    const std::string user = tag == ZVTAG_STMTTRNRQ ? "" : "<USERID>u<GROUPID>g";
-    EXPECT_EQ(Written(*wrapper), "<TAN>t" + user + "<STMTRQ></STMTRQ>");
+    const std::string user = isPresentment ? "<USERID>u<GROUPID>g" : "";
+    EXPECT_EQ(Written(*wrapper), "<TAN>t" + user + Empty({body}));
   }
 }
 
@@ -317,14 +318,16 @@ TEST(Transaction, AStatusIsWrittenOnlyWhileItIsMarked) {
   EXPECT_EQ(Written(*wrapper), Empty({ZVTAG_STMTRS}));
 }
 
-TEST(Transaction, ABodyThatIsGivenUpTakesItsMarkAlong) {
+TEST(Transaction, ABodyThatIsGivenUpLeavesItsMark) {
   const auto wrapper = Make<ZVTransRs>(ZVTAG_STMTTRNRS);
   ParseInto(*wrapper, "<TRNUID>1" + Empty({ZVTAG_STATUS, ZVTAG_STMTRS}));
   EXPECT_EQ(ChildTags(*wrapper), (Tags{ZVTAG_STMTRS, ZVTAG_STATUS}));
   const std::unique_ptr<ZVTransBase> body(wrapper->GetActualTrans());
   wrapper->DisconnectActualTrans();
+  EXPECT_FALSE(body->IsHeld());
   EXPECT_EQ(ChildTags(*wrapper), Tags{ZVTAG_STATUS});
-  EXPECT_FALSE(wrapper->AllRequiredPresent());
+  EXPECT_TRUE(wrapper->ValidateTag(ZVTAG_STMTRS));
+  EXPECT_EQ(Written(*wrapper), "<TRNUID>1" + Empty({ZVTAG_STATUS}));
 }
 
 TEST(Synchronization, ARequestNeedsOneStartingPointAndWhatItsTagAsksFor) {
@@ -388,7 +391,9 @@ TEST(Synchronization, ACopyCarriesTheAccountWhateverItsTag) {
   source->GetAccount()->SetType(ZVTAG_BANKACCTTO);
   ZVSyncRq copy;
   ASSERT_TRUE(copy.DeepCopyFrom(source.get()));
-  EXPECT_EQ(Written(copy), Empty({ZVTAG_BANKACCTTO}));
+  EXPECT_EQ(copy.GetAccount()->GetType(), ZVTAG_BANKACCTTO);
+  // Neither writes it where the reader would lose it.
+  EXPECT_EQ(Written(copy), Written(*source));
   EXPECT_FALSE(ZVSyncRs().DeepCopyFrom(source.get()));
 }
 

@@ -157,13 +157,15 @@ bool CopyField(const Field& field, ZVDataObj& target, const ZVDataObj* source) {
 ZVBuildStatus WriteField(const ZVDataObj& object, ZVBuilder& builder, const Table& table, const Row& row, bool marked) {
   if (row.kind == Field::Kind::kChild) {
     const ChildSlot& child = SlotOf(object, table.fields[row.field]);
-    return child && (marked || !(row.options & WrittenIfMarked)) ? child->BuildObject(&builder) : ZVBS_OK;
+    const bool written = child && (marked || !(row.options & WrittenIfMarked)) && Takes(object, PlaceOf(child), *child);
+    return written ? child->BuildObject(&builder) : ZVBS_OK;
   }
   if (row.kind == Field::Kind::kChildList && (row.options & WrittenWhole)) {
-    return ListOf(object, table.fields[row.field]).Build(&builder);
+    return BuildItems(object, ListOf(object, table.fields[row.field]), ZVTAG_NONE, builder);
   }
   if (!marked) return ZVBS_OK;
-  if (row.kind == Field::Kind::kChildList) return ListOf(object, table.fields[row.field]).Build(&builder, row.tag);
+  if (row.kind == Field::Kind::kChildList)
+    return BuildItems(object, ListOf(object, table.fields[row.field]), row.tag, builder);
   const ZVBuildStatus status = row.write(object, builder, row);
   if (status != ZVBS_OK) builder.Fail(&object);
   return status;
@@ -182,7 +184,9 @@ const char* ZVDataObj::GetZVSDKVersion() { return m_verZVSDK; }
 
 ZVTagID ZVDataObj::GetType() const { return static_cast<ZVTagID>(m_type); }
 
-void ZVDataObj::SetType(ZVTagID type) { m_type = static_cast<std::uint16_t>(type); }
+void ZVDataObj::SetType(ZVTagID type) { StoreType(type); }
+
+void ZVDataObj::StoreType(ZVTagID type) { m_type = static_cast<std::uint16_t>(type) & 0x7FFFU; }
 
 std::uint16_t ZVDataObj::GetMsgSetVersion() const { return m_version; }
 
@@ -335,13 +339,18 @@ ZVFlag ZVDataObj::CopyFrom(const ZVDataObj& source) {
   for (std::size_t position = 0; position < table.fields.size(); ++position) {
     if (!CopyField(table.fields[position], *this, position < sourceTable.fields.size() ? &source : nullptr)) return 0;
   }
-  const std::uint16_t type = m_type;
+  const ZVTagID had = static_cast<ZVTagID>(m_type);
   CopyBaseMembersFrom(&source);
-  // An object of another class keeps the tag for which its class stands.
-  if (&GetSchema() != &source.GetSchema() && GetSchema().standsFor) m_type = type;
-  if (&table != &sourceTable) CarryMarksFrom(source);
+  // An object of another class keeps the tag for which its class stands, and a held one a tag that its place writes.
+  const bool keepsItsClass = &GetSchema() != &source.GetSchema() && GetSchema().standsFor;
+  const ZVTagID given = static_cast<ZVTagID>(m_type);
+  const bool keepsItsPlace = !keepsItsClass && m_holder && given != had && !MovesInItsPlace(*this, had, given);
+  if (keepsItsClass || keepsItsPlace) StoreType(had);
+  if (&table != &sourceTable || keepsItsPlace) CarryMarksFrom(source);
   return 1;
 }
+
+const Schema* ZVDataObj::ClassTakenBy(const void*, ZVTagID) const { return &kSchema; }
 
 void ZVDataObj::CarryMarksFrom(const ZVDataObj& source) {
   m_marks = {};

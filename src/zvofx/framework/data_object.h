@@ -21,6 +21,7 @@ namespace zvofx {
 
 class ChildSlot;
 struct ChildList;
+struct Place;
 struct Schema;
 
 /// One bit for each position in a table of tags.
@@ -102,7 +103,7 @@ class ZVDataObj {
   // Children, which the object owns.
 
   /// Whether a parent holds the object, in a slot or a list. No other place takes it until it is given up.
-  ZVFlag IsHeld() const { return m_held; }
+  ZVFlag IsHeld() const { return m_holder != nullptr; }
   /// Null for an empty slot.
   virtual ZVDataObj* GetChild(std::uint16_t index) const;
   /// Stops at 65,535; ForEachChild goes on.
@@ -125,8 +126,9 @@ class ZVDataObj {
   // Copying.
 
   /// Makes this object equal to `source`, with children of its own from the factory. Between a class and its base, the
-  /// fields that both have are copied, and an object whose class stands for one tag keeps it. Answers 0 and changes
-  /// nothing for null and for an unrelated class; answers 0 and leaves a partial copy when memory runs out.
+  /// fields that both have are copied, and an object whose class stands for one tag keeps it. An object that a parent
+  /// holds takes the source's tag only where its place takes that tag, and otherwise keeps its own. Answers 0 and
+  /// changes nothing for null and for an unrelated class; answers 0 and leaves a partial copy when memory runs out.
   ///
   /// Each class adds an overload for itself that calls the one of its base, so a host may override any of them.
   virtual ZVFlag DeepCopyFrom(ZVDataObj* source);
@@ -190,6 +192,10 @@ class ZVDataObj {
   /// overrides it.
   virtual ZVFlag CopyFrom(const ZVDataObj& source);
 
+  /// For a child or a list that no line gives a tag, such as the body of a transaction wrapper: the class of what it
+  /// takes under `tag` now, or null where it takes nothing under that tag. Here it takes any object under any tag.
+  virtual const zvofx::Schema* ClassTakenBy(const void* place, ZVTagID tag) const;
+
   /// For a start tag that the object lists but does not read: logs ZVPW_INVALIDAGG, and has the parser skip the tag
   /// with its content, as it does a tag that is not listed. ZVPS_OK, or ZVPS_NOOBJECT when not IsBeingParsed.
   ZVParseStatus PassOver(const ZVTagDictionaryEntry& entry);
@@ -207,6 +213,7 @@ class ZVDataObj {
   static constexpr std::size_t kNoMark = zvofx::Marks::kCount;
 
   std::size_t FindMark(ZVTagID tag) const;
+  void StoreType(ZVTagID type);
   int CountValidPresent() const;
   void CarryMarksFrom(const ZVDataObj& source);
 
@@ -214,11 +221,14 @@ class ZVDataObj {
   ZVParser* ParserFilling() const;
 
   zvofx::Marks m_marks;
-  std::uint16_t m_type = ZVTAG_NONE;
+  // The type and the fact that a parse filled the object share 16 bits, so that the holder fits in an object of 32.
+  std::uint16_t m_type : 15 = ZVTAG_NONE;
+  std::uint16_t m_parsed : 1 = 0;
   std::uint16_t m_version = 0;
-  bool m_parsed = false;
 
   friend class zvofx::ChildSlot;
   friend struct zvofx::ChildList;
-  bool m_held = false;
+  friend struct zvofx::Place;
+  /// The parent whose slot or list holds the object, or null.
+  ZVDataObj* m_holder = nullptr;
 };

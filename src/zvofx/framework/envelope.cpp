@@ -309,13 +309,14 @@ const SideTables& TablesOf(Side side) { return side == Side::kRequest ? kRequest
 struct Body {
   ZVTagID tag;
   Creator create;
+  const Schema& (*schema)();
 };
 
 constexpr Body kBodies[] = {
-    {ZVTAG_NONE, nullptr},
+    {ZVTAG_NONE, nullptr, nullptr},
 #define ZV_BASE_CLASS(Name)
 #define ZV_CLASS(Name)
-#define ZV_BODY(Name, TAG) {ZVTAG_##TAG, &Link<ZV##Name>::Create},
+#define ZV_BODY(Name, TAG) {ZVTAG_##TAG, &Link<ZV##Name>::Create, &Link<ZV##Name>::SchemaOfClass},
 #include <zvofx/framework/classes.inc>
 };
 static_assert(std::size(kBodies) <= 256);
@@ -329,6 +330,12 @@ constexpr auto kBodyPositions = [] {
 }();
 
 bool IsOn(Side side, ZVTagID tag) { return TagName(tag).ends_with(side == Side::kRequest ? "RQ" : "RS"); }
+
+const Body& BodyOf(Side side, ZVTagID tag) {
+  const auto id = static_cast<std::size_t>(tag);
+  const std::uint8_t position = id < kTagLimit ? kBodyPositions[id] : 0;
+  return kBodies[IsOn(side, tag) ? position : 0];
+}
 
 }  // namespace
 
@@ -360,10 +367,11 @@ Creator CreatorOfWrapper(Side side, ZVTagID tag) {
   return side == Side::kRequest ? &Link<ZVTransRq>::Create : &Link<ZVTransRs>::Create;
 }
 
-Creator CreatorOfBody(Side side, ZVTagID tag) {
-  const auto id = static_cast<std::size_t>(tag);
-  const std::uint8_t position = id < kTagLimit ? kBodyPositions[id] : 0;
-  return IsOn(side, tag) ? kBodies[position].create : nullptr;
+Creator CreatorOfBody(Side side, ZVTagID tag) { return BodyOf(side, tag).create; }
+
+const Schema* ClassOfBody(Side side, ZVTagID tag) {
+  const Body& body = BodyOf(side, tag);
+  return body.schema ? &body.schema() : nullptr;
 }
 
 }  // namespace zvofx

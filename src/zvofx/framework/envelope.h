@@ -60,6 +60,13 @@ ZVTagID RequestWrapperFor(Layer layer, ZVTagID member);
 /// What makes the object for a tag. The second answers null unless the tag is that of a body of this side.
 Creator CreatorOfWrapper(Side side, ZVTagID tag);
 Creator CreatorOfBody(Side side, ZVTagID tag);
+/// The class of the body with this tag on this side, or null.
+const Schema* ClassOfBody(Side side, ZVTagID tag);
+
+/// Whether the shape lists the tag, in any version.
+inline bool Lists(const Shape& shape, ZVTagID tag) {
+  return shape.valid.Find(tag, 0xFFFF) != ZVArrayOfTags::kNotListed;
+}
 
 /// Writes the items of `list` with this tag, if the tag is marked in `owner`.
 inline ZVBuildStatus BuildGroup(const ZVDataObj& owner, const ChildList& list, ZVTagID tag, ZVBuilder* builder) {

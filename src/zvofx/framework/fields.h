@@ -109,12 +109,14 @@
 #define ZV_CUSTOM_LIST(TAG, Stem, Array, ...) ZV_DETAIL_VALUE_LIST(ZVTAG_##TAG, #TAG, Stem, Array, __VA_ARGS__)
 
 // Children. A setter takes its child over, also when it answers 0 because the tag is not valid, and deletes the one
-// that it replaces; null empties the slot. A getter lends. A child is written under its own tag whenever it is held.
+// that it replaces; null empties the slot. A getter lends. A child is written under its own tag whenever it is held,
+// as long as its field takes it under that tag.
 //
-// A setter gives its child a tag that its field writes. Of the tag that the setter names and the field's ZV_KIND tags,
-// only those whose class the child is of count: the child's own tag if it is one of them, else the setter's, else the
-// first that is valid for the version. A child that none of them fits is refused, and so is one that a parent holds
-// elsewhere: the setter answers 0 and changes nothing.
+// A setter gives its child a tag that its field writes. Of the tag that the setter names and the field's ZV_KIND tags
+// that the table lists, only those whose class the child is of count: the child's own tag if it is one of them, else
+// the setter's, else the first that is valid for the version. A child that none of them fits is held with its own tag,
+// but neither marked nor written, and the setter answers 0. One that a parent holds elsewhere is refused: the setter
+// answers 0 and changes nothing.
 
 /// A single child.
 #define ZV_CHILD(TAG, Stem, Class, ...)                                      \
@@ -167,8 +169,8 @@
   ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem, __VA_ARGS__))
 
 /// A ZV_MIXED_LIST whose accessors the class writes by hand.
-#define ZV_CUSTOM_MIXED_LIST(Stem)          \
-  ZV_DETAIL_MEMBER(zvofx::ChildList, Stem); \
+#define ZV_CUSTOM_MIXED_LIST(Stem) \
+  ZV_DETAIL_LIST_MEMBER(Stem);     \
   ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem))
 
 /// Declares a `static` or `virtual` DeepCopyTo: it makes `*target` a copy of `source`, creating an object when there is
@@ -257,6 +259,10 @@ class Draft;
  protected:                          \
   Type m_##Stem {}
 
+#define ZV_DETAIL_LIST_MEMBER(Stem) \
+ protected:                         \
+  zvofx::ChildList m_##Stem { *this }
+
 #define ZV_DETAIL_SETTER(Setter) \
   [](ZVDataObj& object, const ZVString& text) { return static_cast<ZVSelf&>(object).Setter(text); }
 
@@ -325,7 +331,7 @@ class Draft;
   virtual Class* Get##Stem() const { return zvofx::Link<Class>::Down(member.get()); }
 
 #define ZV_DETAIL_LIST(tag, Stem, Class, ...)                                                                         \
-  ZV_DETAIL_MEMBER(zvofx::ChildList, Stem);                                                                           \
+  ZV_DETAIL_LIST_MEMBER(Stem);                                                                                        \
                                                                                                                       \
  public:                                                                                                              \
   virtual ZVFlag Set##Stem(std::uint16_t index, Class* item) {                                                        \

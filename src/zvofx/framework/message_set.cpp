@@ -64,6 +64,17 @@ ZVFlag ZVMessageSetBase::AllRequiredPresent() {
   return hasWrapper || isResponse;
 }
 
+const Schema* ZVMessageSetBase::ClassTakenBy(const void* place, ZVTagID tag) const {
+  const bool listed = Lists(GetShape(), tag);
+  if (place == PlaceOf(GetTransList())) {
+    return listed && ShapeOf(Layer::kTransaction, GetSide(), tag) ? &ZVTransWrapperBase::kSchema : nullptr;
+  }
+  if (place == PlaceOf(GetSyncList())) {
+    return listed && ShapeOf(Layer::kSynchronization, GetSide(), tag) ? &ZVSyncBase::kSchema : nullptr;
+  }
+  return ZVDataObj::ClassTakenBy(place, tag);
+}
+
 ZVBuildStatus ZVMessageSetBase::Build(ZVBuilder* builder) const {
   if (const ZVBuildStatus status = ZVDataObj::Build(builder)) return status;
   for (const ZVTagID tag : GetShape().members) {
@@ -99,7 +110,8 @@ ZVParseStatus ZVMessageSetRq::PushTranObject(ZVTagID tag) {
 
 ZVBuildStatus ZVMessageSetRs::Build(ZVBuilder* builder) const {
   if (const ZVBuildStatus status = ZVMessageSetBase::Build(builder)) return status;
-  return m_SecList && IsValidTag(ZVTAG_SECLIST) ? m_SecList->BuildObject(builder) : ZVBS_OK;
+  const bool written = m_SecList && IsValidTag(ZVTAG_SECLIST) && Takes(*this, PlaceOf(m_SecList), *m_SecList);
+  return written ? m_SecList->BuildObject(builder) : ZVBS_OK;
 }
 
 ZVParseStatus ZVMessageSetRs::PushSyncObject(ZVTagID tag) {

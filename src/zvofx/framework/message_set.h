@@ -26,6 +26,8 @@ class ZVMessageSetBase : public ZVDataObj {
  protected:
   zvofx::Shape GetShape() const;
   ZVDataObj* FindTransaction(const ZVString& id) const;
+  /// Each list takes the wrappers of its kind whose tags the message set's tag lists.
+  const zvofx::Schema* ClassTakenBy(const void* place, ZVTagID tag) const override;
 
  private:
   virtual zvofx::Side GetSide() const = 0;

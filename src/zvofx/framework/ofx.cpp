@@ -15,6 +15,12 @@ ZVFlag ZVOFXBase::GetArrayOfValidTags(ZVArrayOfTags& tags) const {
   return 1;
 }
 
+const Schema* ZVOFXBase::ClassTakenBy(const void* place, ZVTagID tag) const {
+  if (place != PlaceOf(GetMessageSetList())) return ZVDataObj::ClassTakenBy(place, tag);
+  const bool listed = ValidMessageSets(GetSide()).Find(tag, 0xFFFF) != ZVArrayOfTags::kNotListed;
+  return listed ? &ZVMessageSetBase::kSchema : nullptr;
+}
+
 ZVFlag ZVOFXBase::AllRequiredPresent() {
   return std::ranges::any_of(WrittenMessageSets(GetSide()), [&](ZVTagID tag) {
     const bool signsOn = ShapeOf(Layer::kMessageSet, GetSide(), tag).traits & kSignsOn;

@@ -18,6 +18,10 @@ class ZVOFXBase : public ZVDataObj {
   /// A second message set with one tag is logged as ZVPW_EXTRAAGG, and ends the parse.
   ZVParseStatus HandleTagStart(const ZVTagDictionaryEntry* entry) override;
 
+ protected:
+  /// The list takes message sets of the tags that OFX lists.
+  const zvofx::Schema* ClassTakenBy(const void* place, ZVTagID tag) const override;
+
  private:
   virtual zvofx::Side GetSide() const = 0;
   virtual const zvofx::ChildList& GetMessageSetList() const = 0;

@@ -4,6 +4,7 @@
 #include <zvofx/core/parser/parse_log.h>
 #include <zvofx/core/runtime/fire_alarm.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -57,33 +58,105 @@ std::uint8_t FieldAt(const ZVDataObj& owner, const Table& table, const void* sto
   return Row::kNoField;
 }
 
-/// The tag that `child` takes from a setter of the field at `storage`, as fields.h says; none when it is refused. Where
-/// the tables give the field no tag, the setter's is taken, or else the child keeps its own.
-std::optional<ZVTagID> TagFor(const ZVDataObj& owner, const void* storage, ZVTagID named, const ZVDataObj& child) {
-  const Table& table = owner.GetSchema().table;
-  const std::uint8_t field = FieldAt(owner, table, storage);
-  const auto serves = [&](const Row& row) {
-    return (row.tag == named || row.byKind) && row.schema && child.GetSchema().IsA(row.schema());
-  };
-  bool listed = false;
-  bool namedFits = false;
-  ZVTagID first = ZVTAG_NONE;
-  for (const Row& row : table.rows) {
-    if (field == Row::kNoField || row.field != field) continue;
-    listed = true;
-    if (!serves(row)) continue;
-    if (row.tag == child.GetType()) return row.tag;
-    namedFits = namedFits || row.tag == named;
-    if (!first) first = row.tag;
+/// The tags that an object lists now, in any version. One without a table, such as a wrapper before SetType has given
+/// it its tag, is judged by its lines alone.
+class Listing {
+ public:
+  explicit Listing(const ZVDataObj& owner) : m_all(!owner.GetArrayOfValidTags(m_valid) || !m_valid.count) {}
+
+  bool Lists(ZVTagID tag) const { return m_all || m_valid.Find(tag, 0xFFFF) != ZVArrayOfTags::kNotListed; }
+
+ private:
+  ZVArrayOfTags m_valid;
+  bool m_all;
+};
+
+bool IsOf(const ZVDataObj& object, const Schema* schema) { return schema && object.GetSchema().IsA(*schema); }
+
+bool Contains(const ChildList& list, const ZVDataObj& item) {
+  for (std::uint16_t index = 0; index < list.Entries(); ++index) {
+    if (list.Get(index) == &item) return true;
   }
-  if (!listed) return named ? named : child.GetType();
-  if (namedFits) return named;
-  if (!first) return std::nullopt;
-  for (const Row& row : table.rows) {
-    if (row.field == field && serves(row) && owner.IsValidTag(row.tag)) return row.tag;
-  }
-  return first;
+  return false;
 }
+
+bool HasRows(const Table& table, std::uint8_t field) {
+  return field != Row::kNoField && std::ranges::any_of(table.rows, [&](const Row& row) { return row.field == field; });
+}
+
+}  // namespace
+
+/// Asks a parent what one of its places takes.
+struct Place {
+  /// The class that the slot or list at `storage`, the field at `field` of the owner's table, takes under `tag`.
+  static const Schema* ClassAt(const ZVDataObj& owner, std::uint8_t field, const void* storage, ZVTagID tag) {
+    const Table& table = owner.GetSchema().table;
+    if (!HasRows(table, field)) return owner.ClassTakenBy(storage, tag);
+    const Listing listing(owner);
+    for (const Row& row : table.rows) {
+      if (row.field == field && row.tag == tag && row.schema && listing.Lists(tag)) return &row.schema();
+    }
+    return nullptr;
+  }
+
+  /// The tag that `child` takes from a setter of the field at `storage`, as fields.h says; none when the field does not
+  /// take it. Where the tables give the field no tag, the child takes the setter's, or else keeps its own.
+  static std::optional<ZVTagID> TagFor(const ZVDataObj& owner, const void* storage, ZVTagID named,
+                                       const ZVDataObj& child) {
+    const Table& table = owner.GetSchema().table;
+    const std::uint8_t field = FieldAt(owner, table, storage);
+    if (!HasRows(table, field)) {
+      const ZVTagID tag = named ? named : child.GetType();
+      return IsOf(child, owner.ClassTakenBy(storage, tag)) ? std::optional(tag) : std::nullopt;
+    }
+    const Listing listing(owner);
+    const auto serves = [&](const Row& row) {
+      return row.field == field && (row.tag == named || row.byKind) && listing.Lists(row.tag) &&
+             IsOf(child, row.schema ? &row.schema() : nullptr);
+    };
+    bool namedFits = false;
+    ZVTagID first = ZVTAG_NONE;
+    for (const Row& row : table.rows) {
+      if (!serves(row)) continue;
+      if (row.tag == child.GetType()) return row.tag;
+      namedFits = namedFits || row.tag == named;
+      if (!first) first = row.tag;
+    }
+    if (namedFits) return named;
+    if (!first) return std::nullopt;
+    for (const Row& row : table.rows) {
+      if (serves(row) && owner.IsValidTag(row.tag)) return row.tag;
+    }
+    return first;
+  }
+
+  /// Whether the parent that holds `object` would write and read it under `tag`, a tag of its place that applies to
+  /// the parent's version. If so, the parent's mark of the tag that the object had, `had`, moves to `tag`; in a list,
+  /// where other items may have the tag, it is kept as well.
+  static bool MovesTo(const ZVDataObj& object, ZVTagID had, ZVTagID tag) {
+    ZVDataObj& holder = *object.m_holder;
+    if (!holder.IsValidTag(tag)) return false;
+    const Table& table = holder.GetSchema().table;
+    for (std::size_t position = 0; position < table.fields.size(); ++position) {
+      const Field& field = table.fields[position];
+      const bool inSlot = field.kind == Field::Kind::kChild && SlotOf(holder, field).get() == &object;
+      if (!inSlot && !(field.kind == Field::Kind::kChildList && Contains(ListOf(holder, field), object))) continue;
+      if (!IsOf(object, ClassAt(holder, static_cast<std::uint8_t>(position), field.locate(holder), tag))) return false;
+      if (holder.ValidateTag(had)) {
+        if (inSlot) holder.ClearTag(had);
+        holder.SetTag(tag);
+      }
+      return true;
+    }
+    return true;
+  }
+
+  static void Hold(ZVDataObj* child, ZVDataObj* holder) {
+    if (child) child->m_holder = holder;
+  }
+};
+
+namespace {
 
 void Unmark(ZVDataObj& owner, ZVTagID tag) {
   if (owner.ValidateTag(tag)) owner.ClearTag(tag);
@@ -117,6 +190,12 @@ bool IsSameClass(const ZVDataObj* a, const ZVDataObj& b) { return a && &a->GetSc
 bool CopyInto(ZVDataObj& target, const ZVDataObj& source, ZVDataObj* parent) {
   if (parent) target.JoinParent(*parent);
   return target.DeepCopyFrom(&source);
+}
+
+/// A copy that is part of the copy of its parent, which takes the place of the source's parent: the child ends with the
+/// source's tag and marks, whatever its place took before.
+bool CopyAsPart(ZVDataObj& target, const ZVDataObj& source, ZVDataObj* parent) {
+  return CopyInto(target, source, parent) && target.CopyBaseMembersFrom(&source);
 }
 
 using Owned = std::unique_ptr<ZVDataObj>;
@@ -276,24 +355,27 @@ bool CopyValue(ZVDynamicArrayLanguage& target, const ZVDynamicArrayLanguage& sou
   return CopyValues(target, source);
 }
 
-void ChildSlot::reset(ZVDataObj* child) {
+void ChildSlot::reset(ZVDataObj& owner, ZVDataObj* child) {
   if (child == m_child) return;
-  if (child) child->m_held = true;
+  Place::Hold(child, &owner);
   delete std::exchange(m_child, child);
 }
 
+void ChildSlot::reset() { delete std::exchange(m_child, nullptr); }
+
 ZVDataObj* ChildSlot::release() {
-  if (m_child) m_child->m_held = false;
+  Place::Hold(m_child, nullptr);
   return std::exchange(m_child, nullptr);
 }
 
 ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child, Options options) {
   if (IsRefused(owner, child, slot.get())) return 0;
+  bool taken = true;
   if (child) {
-    const std::optional<ZVTagID> given = TagFor(owner, &slot, tag, *child);
-    if (!given) return 0;
-    tag = *given;
-    child->SetType(tag);
+    const std::optional<ZVTagID> given = Place::TagFor(owner, PlaceOf(slot), tag, *child);
+    taken = given.has_value();
+    tag = taken ? *given : child->GetType();
+    if (taken) child->SetType(tag);
   } else if (!tag && slot) {
     tag = slot->GetType();
   }
@@ -303,9 +385,9 @@ ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child
       if (!quiet) Warn(ZVPW_EXTRAAGG, {}, {}, tag, &owner);
       UnmarkSlot(owner, slot);
     }
-    slot.reset(child);
+    slot.reset(owner, child);
   }
-  if (child) return owner.SetTag(tag);
+  if (child) return taken && owner.SetTag(tag);
   return !tag || owner.ClearTag(tag) || (options & NullSucceeds);
 }
 
@@ -320,7 +402,7 @@ void ReplaceParsedChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataOb
     ForgetObject(slot.get());
     if (!child) UnmarkSlot(owner, slot);
   }
-  slot.reset(child);
+  slot.reset(owner, child);
 }
 
 ZVParseStatus OpenChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, Creator create) {
@@ -335,10 +417,10 @@ bool CopyChild(const ZVDataObj* source, ChildSlot& target, ZVDataObj* parent) {
     target.reset();
     return true;
   }
-  if (IsSameClass(target.get(), *source)) return CopyInto(*target, *source, parent);
+  if (IsSameClass(target.get(), *source)) return CopyAsPart(*target, *source, parent);
   Owned copy = Duplicate(*source, parent);
   if (!copy) return false;
-  target.reset(copy.release());
+  target.reset(*parent, copy.release());
   return true;
 }
 
@@ -353,46 +435,43 @@ bool CopyChild(const ZVDataObj* source, ZVDataObj*& target, ZVDataObj* parent) {
 
 ZVFlag ChildList::Set(std::uint16_t index, ZVDataObj* item) {
   if (IsHeldElsewhere(item, Get(index)) || !ZVDynamicArrayDataObj::Set(index, item)) return 0;
-  item->m_held = true;
+  Place::Hold(item, m_owner);
   return 1;
 }
 
 ZVFlag ChildList::SetVal(std::uint16_t index, const ZVDataObj& value) {
   if (!ZVDynamicArrayDataObj::SetVal(index, value)) return 0;
-  Get(index)->m_held = true;
+  Place::Hold(Get(index), m_owner);
   return 1;
 }
 
 ZVDataObj& ChildList::operator[](std::uint16_t index) {
   ZVDataObj& item = ZVDynamicArrayDataObj::operator[](index);
-  if (Get(index) == &item) item.m_held = true;
+  if (Get(index) == &item) Place::Hold(&item, m_owner);
   return item;
 }
 
 ZVFlag ChildList::UnSet(std::uint16_t index) {
-  if (ZVDataObj* item = Get(index)) item->m_held = false;
+  Place::Hold(Get(index), nullptr);
   return ZVDynamicArrayDataObj::UnSet(index);
 }
 
 void ChildList::Clear() {
-  for (std::uint16_t index = 0; index < Entries(); ++index) {
-    if (ZVDataObj* item = Get(index)) item->m_held = false;
-  }
+  for (std::uint16_t index = 0; index < Entries(); ++index) Place::Hold(Get(index), nullptr);
   ZVDynamicArrayDataObj::Clear();
 }
 
 ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t index, ZVDataObj* item, Options options) {
   if (!item || IsRefused(owner, item, list.Get(index)) || ((options & NoGaps) && index > list.Entries())) return 0;
-  const std::optional<ZVTagID> given = TagFor(owner, static_cast<ZVDynamicArray*>(&list), tag, *item);
-  if (!given) return 0;
+  const std::optional<ZVTagID> given = Place::TagFor(owner, PlaceOf(list), tag, *item);
   if (const ZVDataObj* held = list.Get(index); held != item) {
     const bool replaces = held != nullptr;
     if (!list.Set(index, item)) return 0;
     if (replaces) owner.OnItemsDeleted();
   }
-  item->SetType(*given);
+  if (given) item->SetType(*given);
   if (options & Joins) item->JoinParent(owner);
-  return owner.SetTag(*given);
+  return given && owner.SetTag(*given);
 }
 
 void DeleteItems(ZVDataObj& owner, ChildList& list) {
@@ -412,7 +491,7 @@ bool CopyItems(const ZVDynamicArrayDataObj& source, ChildList& target, ZVDataObj
   // The target keeps its items up to the first that cannot take the copy.
   std::uint16_t kept = 0;
   for (; kept < source.Entries() && source.Get(kept) && IsSameClass(target.Get(kept), *source.Get(kept)); ++kept) {
-    if (!CopyInto(*target.Get(kept), *source.Get(kept), parent)) return false;
+    if (!CopyAsPart(*target.Get(kept), *source.Get(kept), parent)) return false;
   }
   while (target.Entries() > kept) DeleteItem(target, target.Entries() - 1);
 
@@ -425,5 +504,26 @@ bool CopyItems(const ZVDynamicArrayDataObj& source, ChildList& target, ZVDataObj
   }
   return true;
 }
+
+bool Takes(const ZVDataObj& owner, const void* place, const ZVDataObj& child) {
+  const std::uint8_t field = FieldAt(owner, owner.GetSchema().table, place);
+  return IsOf(child, Place::ClassAt(owner, field, place, child.GetType()));
+}
+
+ZVBuildStatus BuildItems(const ZVDataObj& owner, const ChildList& list, ZVTagID tag, ZVBuilder& builder) {
+  const void* place = PlaceOf(list);
+  const std::uint8_t field = FieldAt(owner, owner.GetSchema().table, place);
+  const Schema* taken = tag ? Place::ClassAt(owner, field, place, tag) : nullptr;
+  if (tag && !taken) return ZVBS_OK;
+  for (std::uint16_t index = 0; index < list.Entries(); ++index) {
+    const ZVDataObj* item = list.Get(index);
+    if (!item || (tag && item->GetType() != tag)) continue;
+    if (!IsOf(*item, tag ? taken : Place::ClassAt(owner, field, place, item->GetType()))) continue;
+    if (const ZVBuildStatus status = item->BuildObject(&builder)) return status;
+  }
+  return ZVBS_OK;
+}
+
+bool MovesInItsPlace(const ZVDataObj& object, ZVTagID had, ZVTagID tag) { return Place::MovesTo(object, had, tag); }
 
 }  // namespace zvofx

@@ -145,8 +145,12 @@ bool CopyValue(T& target, const T& source) {
 
 // Single children. An object that a parent holds is refused by every other place, which changes nothing; given to the
 // place that holds it, it stays.
+//
+// A place takes a child under a tag when one of the tags of its lines that the parent's table lists, in any version,
+// is that tag and names a class of which the child is. A child that its place does not take under its own tag is held
+// all the same, but it is never marked or written.
 
-/// Owns one child, and marks it as held while it does.
+/// Owns one child, and marks it as held by the owner of the slot while it does.
 class ChildSlot {
  public:
   ChildSlot() = default;
@@ -159,8 +163,10 @@ class ChildSlot {
   ZVDataObj& operator*() const { return *m_child; }
   explicit operator bool() const { return m_child != nullptr; }
 
-  /// Takes `child` over, and deletes the one held before.
-  void reset(ZVDataObj* child = nullptr);
+  /// Takes `child` over for `owner`, whose slot this is, and deletes the one held before.
+  void reset(ZVDataObj& owner, ZVDataObj* child);
+  /// Deletes the child.
+  void reset();
   /// Gives the child up to the caller.
   ZVDataObj* release();
 
@@ -168,7 +174,8 @@ class ChildSlot {
   ZVDataObj* m_child = nullptr;
 };
 
-/// Takes `child` over, deletes the one held and moves the mark. Null empties the slot.
+/// Takes `child` over, deletes the one held and moves the mark. Null empties the slot. A child that the slot does not
+/// take is held unmarked, and the answer is 0.
 ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child, Options options = 0);
 /// Gives the child up and clears its mark.
 ZVDataObj* ReleaseChild(ZVDataObj& owner, ChildSlot& slot);
@@ -192,9 +199,9 @@ ZVFlag DeepCopyTo(const T* source, T** target, ZVDataObj* parent = nullptr) {
 
 // Lists of children.
 
-/// Owns the items of a list, and marks them as held while it does.
+/// Owns the items of a list, and marks them as held by the owner of the list while it does.
 struct ChildList : ZVDynamicArrayDataObj {
-  ChildList() : ZVDynamicArrayDataObj(5, 5) {}
+  explicit ChildList(ZVDataObj& owner) : ZVDynamicArrayDataObj(5, 5), m_owner(&owner) {}
 
   /// Refuses an item that a parent holds, unless it is the one at `index`.
   ZVFlag Set(std::uint16_t index, ZVDataObj* item) override;
@@ -203,9 +210,13 @@ struct ChildList : ZVDynamicArrayDataObj {
   /// The item is the caller's from now on.
   ZVFlag UnSet(std::uint16_t index);
   void Clear() override;
+
+ private:
+  ZVDataObj* m_owner;
 };
 
-/// Takes `item` over, unless it is null or the list cannot hold it.
+/// Takes `item` over, unless it is null or the list cannot hold it. An item that the list does not take is held
+/// unmarked, and the answer is 0.
 ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t index, ZVDataObj* item,
                Options options = 0);
 void DeleteItems(ZVDataObj& owner, ChildList& list);
@@ -213,6 +224,20 @@ void DeleteItems(ZVDataObj& owner, ChildList& list);
 ZVParseStatus OpenItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, Creator create);
 /// Makes `target` equal to `source`, empty slots included.
 bool CopyItems(const ZVDynamicArrayDataObj& source, ChildList& target, ZVDataObj* parent);
+
+// What a place takes.
+
+/// The place of a slot or a list, as the fields of a table locate it.
+inline const void* PlaceOf(const ChildSlot& slot) { return &slot; }
+inline const void* PlaceOf(const ChildList& list) { return static_cast<const ZVDynamicArray*>(&list); }
+
+/// Whether the slot or list of `owner` at `place` takes `child` under the child's own tag, and so writes it.
+bool Takes(const ZVDataObj& owner, const void* place, const ZVDataObj& child);
+/// Writes the items of `list` that it takes: those with `tag`, or without a tag all of them, each under its own.
+ZVBuildStatus BuildItems(const ZVDataObj& owner, const ChildList& list, ZVTagID tag, ZVBuilder& builder);
+/// Whether the place where a parent holds `object` takes it under `tag` in place of `had`, with a tag that applies to
+/// the parent's version; where no line describes the place, any such tag will do. If so, the parent's mark follows.
+bool MovesInItsPlace(const ZVDataObj& object, ZVTagID had, ZVTagID tag);
 
 // The storage behind a field of `object`.
 

@@ -29,6 +29,12 @@ ZVParseStatus ZVSyncBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
   return isTransaction ? PushTranObject(entry->id) : ZVDataObj::HandleTagStart(entry);
 }
 
+const Schema* ZVSyncBase::ClassTakenBy(const void* place, ZVTagID tag) const {
+  if (place != PlaceOf(GetTransList())) return ZVDataObj::ClassTakenBy(place, tag);
+  const bool taken = Lists(GetShape(), tag) && ShapeOf(Layer::kTransaction, GetSide(), tag);
+  return taken ? &ZVTransWrapperBase::kSchema : nullptr;
+}
+
 void ZVSyncBase::JoinParent(ZVDataObj& parent) {
   m_MessageSetTag = parent.GetType();
   const ChildList& list = GetTransList();

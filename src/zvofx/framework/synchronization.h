@@ -31,6 +31,8 @@ class ZVSyncBase : public ZVDataObj {
 
  protected:
   bool HasToken() const { return CountPresent({ZVTAG_TOKEN, ZVTAG_TOKEN2}) > 0; }
+  /// The list takes the transaction wrappers whose tags the wrapper's tag lists.
+  const zvofx::Schema* ClassTakenBy(const void* place, ZVTagID tag) const override;
   /// Whether the account and the mail options are there, as far as the wrapper's tag asks for them.
   bool HasWhatItsTagNeeds() const;
 

@@ -20,7 +20,13 @@ int ZVTransWrapperBase::CountBodiesMet() const {
 
 ZVBuildStatus ZVTransWrapperBase::Build(ZVBuilder* builder) const {
   const ZVBuildStatus status = ZVDataObj::Build(builder);
-  return status == ZVBS_OK && m_ActualTrans ? m_ActualTrans->BuildObject(builder) : status;
+  const bool written = m_ActualTrans && Takes(*this, PlaceOf(m_ActualTrans), *m_ActualTrans);
+  return status == ZVBS_OK && written ? m_ActualTrans->BuildObject(builder) : status;
+}
+
+const Schema* ZVTransWrapperBase::ClassTakenBy(const void* place, ZVTagID tag) const {
+  if (place != PlaceOf(m_ActualTrans)) return ZVTransBase::ClassTakenBy(place, tag);
+  return Lists(GetShape(), tag) ? ClassOfBody(GetSide(), tag) : nullptr;
 }
 
 ZVParseStatus ZVTransWrapperBase::NewBody(ZVTagID tag) {

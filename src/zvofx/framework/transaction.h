@@ -23,6 +23,8 @@ class ZVTransWrapperBase : public ZVTransBase {
   zvofx::Shape GetShape() const;
   int CountBodiesMet() const;
   ZVParseStatus NewBody(ZVTagID tag);
+  /// The body takes the class of a body tag that the wrapper's tag lists.
+  const zvofx::Schema* ClassTakenBy(const void* place, ZVTagID tag) const override;
 
  private:
   friend class ZVSyncBase;
@@ -68,8 +70,8 @@ class ZVTransRs : public ZVTransWrapperBase {
   ZV_CHILD(STATUS, Status, ZVStatus, QuietClear, NullSucceeds, WrittenIfMarked);
   ZV_WRITE_ORDER(TRNUID, STATUS, CLTCOOKIE);
 
-  /// Leaves the body, which the caller has fetched before, to the caller.
-  void DisconnectActualTrans() { zvofx::ReleaseChild(*this, m_ActualTrans); }
+  /// Leaves the body, which the caller has fetched before, to the caller. The mark of its tag stays.
+  void DisconnectActualTrans() { static_cast<void>(m_ActualTrans.release()); }
 
   /// A note of the message set, for the host. It is never written.
   ZVFlag SetMsgsRsTag(ZVTagID tag) {

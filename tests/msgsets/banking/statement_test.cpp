@@ -127,11 +127,12 @@ TEST(Statement, EveryHeldChildIsReached) {
   EXPECT_EQ(ChildTags(card), (Tags{ZVTAG_CCACCTFROM, ZVTAG_NONE, ZVTAG_LEDGERBAL, ZVTAG_NONE}));
 }
 
-TEST(Statement, AnAccountOfTheOtherKindIsRefused) {
+TEST(Statement, AnAccountOfTheOtherKindIsHeldButNeitherMarkedNorWritten) {
   ZVBankStatementRq request(1);
-  ZVCCAccount card(1);
-  EXPECT_EQ(request.SetAccountFrom(&card), 0);
-  EXPECT_EQ(request.GetAccountFrom(), nullptr);
+  auto* card = new ZVCCAccount(1);
+  EXPECT_EQ(request.SetAccountFrom(card), 0);
+  EXPECT_EQ(request.GetAccountFrom(), card);
+  EXPECT_EQ(card->GetType(), ZVTAG_CCACCTFROM);
   EXPECT_EQ(Written(request), "");
   EXPECT_FALSE(request.AllRequiredPresent());
 }

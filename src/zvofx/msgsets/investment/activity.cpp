@@ -19,6 +19,6 @@ ZV_DEFINE(Transfer);
 ZV_DEFINE(InvBankTran);
 
 ZVInvTran* ZVInvBankTran::GetInvTran() {
-  if (!m_view && WasParsed()) m_view.reset(zvofx::Link<ZVInvTran>::Create());
+  if (!m_view && WasParsed()) m_view.reset(*this, zvofx::Link<ZVInvTran>::Create());
   return std::as_const(*this).GetInvTran();
 }

@@ -20,5 +20,5 @@ ZVAccountInfoBase* ZVAccountInfo::NewAcctInfoBase(ZVTagID tag) {
 
 ZVBuildStatus ZVAccountInfo::Build(ZVBuilder* builder) const {
   if (const ZVBuildStatus status = ZVDataObj::Build(builder)) return status;
-  return m_AccountInfoBase.Build(builder);
+  return zvofx::BuildItems(*this, m_AccountInfoBase, ZVTAG_NONE, *builder);
 }

@@ -16,7 +16,9 @@ ZVParseStatus ZVMessageSetProfile::NewMsgSetVersion(ZVTagID tag, std::uint16_t i
   return ZVPS_OK;
 }
 
-ZVBuildStatus ZVMessageSetProfile::Build(ZVBuilder* builder) const { return m_MessageSetVersion.Build(builder); }
+ZVBuildStatus ZVMessageSetProfile::Build(ZVBuilder* builder) const {
+  return builder ? zvofx::BuildItems(*this, m_MessageSetVersion, ZVTAG_NONE, *builder) : ZVBS_NULLOBJECT;
+}
 
 ZVFlag ZVMessageSetList::GetArrayOfRequiredTags(ZVArrayOfTags& tags) const {
   static constexpr ZVTagEntry kRequired[] = {{ZVTAG_SIGNONMSGSET, 0xFFFF}, {ZVTAG_PROFMSGSET, 0xFFFF}};
