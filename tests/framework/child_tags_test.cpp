@@ -192,5 +192,27 @@ TEST(ChildTags, EachSetterGivesATagOfItsPlaceOrHoldsTheChildUnwritten) {
   }
 }
 
+TEST(ChildTags, AChildThatTheHostRetagsIsWrittenOnlyWhereItsPlaceTakesTheNewTag) {
+  const struct {
+    ZVTagID retagged;
+    std::string written;
+  } cases[] = {
+      {ZVTAG_CCACCTTO, "<CCACCTTO><ACCTID>7</CCACCTTO>"},
+      // A tag of the slot, but of another class.
+      {ZVTAG_BANKACCTTO, ""},
+      {ZVTAG_BANKACCTFROM, ""},
+  };
+  for (const auto& [retagged, written] : cases) {
+    SCOPED_TRACE(TagName(retagged));
+    ZVBankStatementTx transaction(1);
+    auto* card = new ZVCCAccount(1);
+    card->SetAccountID("7");
+    ASSERT_EQ(transaction.SetAccountTo(card), 1);
+    EXPECT_EQ(Written(transaction), "<CCACCTTO><ACCTID>7</CCACCTTO>");
+    card->SetType(retagged);
+    EXPECT_EQ(Written(transaction), written);
+  }
+}
+
 }  // namespace
 }  // namespace zvofx::test

@@ -154,18 +154,20 @@ bool CopyField(const Field& field, ZVDataObj& target, const ZVDataObj* source) {
   }
 }
 
-ZVBuildStatus WriteField(const ZVDataObj& object, ZVBuilder& builder, const Table& table, const Row& row, bool marked) {
+ZVBuildStatus WriteField(const ZVDataObj& object, ZVBuilder& builder, const Table& table, const Row& row, bool marked,
+                         bool ownTable) {
   if (row.kind == Field::Kind::kChild) {
     const ChildSlot& child = SlotOf(object, table.fields[row.field]);
-    const bool written = child && (marked || !(row.options & WrittenIfMarked)) && Takes(object, PlaceOf(child), *child);
+    const bool written =
+        child && (marked || !(row.options & WrittenIfMarked)) && Takes(object, table, row, *child, ownTable);
     return written ? child->BuildObject(&builder) : ZVBS_OK;
   }
-  if (row.kind == Field::Kind::kChildList && (row.options & WrittenWhole)) {
-    return BuildItems(object, ListOf(object, table.fields[row.field]), ZVTAG_NONE, builder);
+  if (row.kind == Field::Kind::kChildList) {
+    const ChildList& list = ListOf(object, table.fields[row.field]);
+    const bool all = row.options & WrittenWhole;
+    return all || marked ? BuildItems(object, table, row, list, all, ownTable, builder) : ZVBS_OK;
   }
   if (!marked) return ZVBS_OK;
-  if (row.kind == Field::Kind::kChildList)
-    return BuildItems(object, ListOf(object, table.fields[row.field]), row.tag, builder);
   const ZVBuildStatus status = row.write(object, builder, row);
   if (status != ZVBS_OK) builder.Fail(&object);
   return status;
@@ -186,7 +188,10 @@ ZVTagID ZVDataObj::GetType() const { return static_cast<ZVTagID>(m_type); }
 
 void ZVDataObj::SetType(ZVTagID type) { StoreType(type); }
 
-void ZVDataObj::StoreType(ZVTagID type) { m_type = static_cast<std::uint16_t>(type) & 0x7FFFU; }
+void ZVDataObj::StoreType(ZVTagID type) {
+  m_type = static_cast<std::uint16_t>(type) & 0x3FFFU;
+  m_fits = 0;
+}
 
 std::uint16_t ZVDataObj::GetMsgSetVersion() const { return m_version; }
 
@@ -365,7 +370,10 @@ ZVFlag ZVDataObj::CopyBaseMembersFrom(const ZVDataObj* source) {
   if (!source) return 0;
   m_parsed = source->m_parsed;
   m_marks = source->m_marks;
-  m_type = source->m_type;
+  if (m_type != source->m_type) {
+    m_type = source->m_type;
+    m_fits = 0;
+  }
   m_version = source->m_version;
   return 1;
 }
@@ -388,7 +396,7 @@ ZVBuildStatus ZVDataObj::Build(ZVBuilder* builder) const {
       continue;
     const Row& row = table.rows[position];
     const bool marked = ownTable ? m_marks.Has(position) && (row.mask & version) : ValidateTag(row.tag);
-    if (const ZVBuildStatus status = WriteField(*this, *builder, table, row, marked)) return status;
+    if (const ZVBuildStatus status = WriteField(*this, *builder, table, row, marked, ownTable)) return status;
   }
   return ZVBS_OK;
 }
@@ -396,10 +404,13 @@ ZVBuildStatus ZVDataObj::Build(ZVBuilder* builder) const {
 ZVBuildStatus ZVDataObj::BuildFields(ZVBuilder* builder, std::initializer_list<ZVTagID> tags) const {
   if (!builder) return ZVBS_NULLOBJECT;
   const Table& table = TableOf(*this);
+  ZVArrayOfTags valid;
+  const bool ownTable = GetArrayOfValidTags(valid) && valid.entries == table.valid.entries;
   for (const ZVTagID tag : tags) {
     const Row* row = FindRow(*this, table, tag);
     if (!row) continue;
-    if (const ZVBuildStatus status = WriteField(*this, *builder, table, *row, ValidateTag(tag))) return status;
+    if (const ZVBuildStatus status = WriteField(*this, *builder, table, *row, ValidateTag(tag), ownTable))
+      return status;
   }
   return ZVBS_OK;
 }

@@ -221,9 +221,11 @@ class ZVDataObj {
   ZVParser* ParserFilling() const;
 
   zvofx::Marks m_marks;
-  // The type and the fact that a parse filled the object share 16 bits, so that the holder fits in an object of 32.
-  std::uint16_t m_type : 15 = ZVTAG_NONE;
+  // The type and two facts share 16 bits, so that the holder fits in an object of 32 bytes.
+  std::uint16_t m_type : 14 = ZVTAG_NONE;
   std::uint16_t m_parsed : 1 = 0;
+  /// Set when the holder's place took the object under its type; a new type or holder clears it.
+  std::uint16_t m_fits : 1 = 0;
   std::uint16_t m_version = 0;
 
   friend class zvofx::ChildSlot;

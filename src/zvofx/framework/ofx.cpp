@@ -17,8 +17,8 @@ ZVFlag ZVOFXBase::GetArrayOfValidTags(ZVArrayOfTags& tags) const {
 
 const Schema* ZVOFXBase::ClassTakenBy(const void* place, ZVTagID tag) const {
   if (place != PlaceOf(GetMessageSetList())) return ZVDataObj::ClassTakenBy(place, tag);
-  const bool listed = ValidMessageSets(GetSide()).Find(tag, 0xFFFF) != ZVArrayOfTags::kNotListed;
-  return listed ? &ZVMessageSetBase::kSchema : nullptr;
+  // OFX lists every message set of its side.
+  return ShapeOf(Layer::kMessageSet, GetSide(), tag) ? &ZVMessageSetBase::kSchema : nullptr;
 }
 
 ZVFlag ZVOFXBase::AllRequiredPresent() {

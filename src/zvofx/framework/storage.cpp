@@ -64,7 +64,13 @@ class Listing {
  public:
   explicit Listing(const ZVDataObj& owner) : m_all(!owner.GetArrayOfValidTags(m_valid) || !m_valid.count) {}
 
-  bool Lists(ZVTagID tag) const { return m_all || m_valid.Find(tag, 0xFFFF) != ZVArrayOfTags::kNotListed; }
+  bool Lists(const Table& table, const Row& row) const {
+    if (m_all) return true;
+    // The rows of a class's own table start with those of its valid tags, in the same order.
+    if (m_valid.entries == table.valid.entries)
+      return static_cast<std::size_t>(&row - table.rows.data()) < m_valid.count;
+    return m_valid.Find(row.tag, 0xFFFF) != ZVArrayOfTags::kNotListed;
+  }
 
  private:
   ZVArrayOfTags m_valid;
@@ -94,9 +100,16 @@ struct Place {
     if (!HasRows(table, field)) return owner.ClassTakenBy(storage, tag);
     const Listing listing(owner);
     for (const Row& row : table.rows) {
-      if (row.field == field && row.tag == tag && row.schema && listing.Lists(tag)) return &row.schema();
+      if (row.field == field && row.tag == tag && row.schema && listing.Lists(table, row)) return &row.schema();
     }
     return nullptr;
+  }
+
+  /// ClassAt for the tag of `row`, a row of the field.
+  static const Schema* ClassAt(const ZVDataObj& owner, const Row& row) {
+    const Table& table = owner.GetSchema().table;
+    if (row.schema && Listing(owner).Lists(table, row)) return &row.schema();
+    return ClassAt(owner, row.field, table.fields[row.field].locate(owner), row.tag);
   }
 
   /// The tag that `child` takes from a setter of the field at `storage`, as fields.h says; none when the field does not
@@ -111,7 +124,7 @@ struct Place {
     }
     const Listing listing(owner);
     const auto serves = [&](const Row& row) {
-      return row.field == field && (row.tag == named || row.byKind) && listing.Lists(row.tag) &&
+      return row.field == field && (row.tag == named || row.byKind) && listing.Lists(table, row) &&
              IsOf(child, row.schema ? &row.schema() : nullptr);
     };
     bool namedFits = false;
@@ -133,7 +146,7 @@ struct Place {
   /// Whether the parent that holds `object` would write and read it under `tag`, a tag of its place that applies to
   /// the parent's version. If so, the parent's mark of the tag that the object had, `had`, moves to `tag`; in a list,
   /// where other items may have the tag, it is kept as well.
-  static bool MovesTo(const ZVDataObj& object, ZVTagID had, ZVTagID tag) {
+  static bool MovesTo(ZVDataObj& object, ZVTagID had, ZVTagID tag) {
     ZVDataObj& holder = *object.m_holder;
     if (!holder.IsValidTag(tag)) return false;
     const Table& table = holder.GetSchema().table;
@@ -142,6 +155,7 @@ struct Place {
       const bool inSlot = field.kind == Field::Kind::kChild && SlotOf(holder, field).get() == &object;
       if (!inSlot && !(field.kind == Field::Kind::kChildList && Contains(ListOf(holder, field), object))) continue;
       if (!IsOf(object, ClassAt(holder, static_cast<std::uint8_t>(position), field.locate(holder), tag))) return false;
+      NoteFit(object, true);
       if (holder.ValidateTag(had)) {
         if (inSlot) holder.ClearTag(had);
         holder.SetTag(tag);
@@ -152,8 +166,16 @@ struct Place {
   }
 
   static void Hold(ZVDataObj* child, ZVDataObj* holder) {
-    if (child) child->m_holder = holder;
+    if (!child) return;
+    child->m_holder = holder;
+    child->m_fits = 0;
   }
+
+  /// Notes whether the holder's place takes the object under its tag. A new tag or holder forgets it.
+  static void NoteFit(ZVDataObj& child, bool fits) { child.m_fits = fits; }
+  /// Whether the object has `tag`, and its class is one that its place takes under that tag. Whether the place still
+  /// lists the tag is for the caller to ask.
+  static bool FitsAs(const ZVDataObj& child, ZVTagID tag) { return child.m_fits && child.m_type == tag; }
 };
 
 namespace {
@@ -173,9 +195,12 @@ void UnmarkSlot(ZVDataObj& owner, const ChildSlot& slot) {
   if (!hasRow) Unmark(owner, slot->GetType());
 }
 
+/// Has the parser fill a child that the row with this tag has made, and so takes.
 ZVParseStatus Enter(ZVDataObj& owner, ZVTagID tag, ZVDataObj& child) {
   child.JoinParent(owner);
-  return owner.PushAndSetObject(&child, tag);
+  const ZVParseStatus status = owner.PushAndSetObject(&child, tag);
+  Place::NoteFit(child, status == ZVPS_OK && child.GetType() == tag);
+  return status;
 }
 
 /// The nearest class of `object` that the factory can make.
@@ -387,6 +412,7 @@ ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child
     }
     slot.reset(owner, child);
   }
+  if (child) Place::NoteFit(*child, taken);
   if (child) return taken && owner.SetTag(tag);
   return !tag || owner.ClearTag(tag) || (options & NullSucceeds);
 }
@@ -470,6 +496,7 @@ ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t ind
     if (replaces) owner.OnItemsDeleted();
   }
   if (given) item->SetType(*given);
+  Place::NoteFit(*item, given.has_value());
   if (options & Joins) item->JoinParent(owner);
   return given && owner.SetTag(*given);
 }
@@ -510,20 +537,54 @@ bool Takes(const ZVDataObj& owner, const void* place, const ZVDataObj& child) {
   return IsOf(child, Place::ClassAt(owner, field, place, child.GetType()));
 }
 
-ZVBuildStatus BuildItems(const ZVDataObj& owner, const ChildList& list, ZVTagID tag, ZVBuilder& builder) {
-  const void* place = PlaceOf(list);
-  const std::uint8_t field = FieldAt(owner, owner.GetSchema().table, place);
-  const Schema* taken = tag ? Place::ClassAt(owner, field, place, tag) : nullptr;
-  if (tag && !taken) return ZVBS_OK;
+bool Takes(const ZVDataObj& owner, const Table& table, const Row& row, const ZVDataObj& child, bool ownTable) {
+  if (Place::FitsAs(child, row.tag)) {
+    const bool listed = ownTable && static_cast<std::size_t>(&row - table.rows.data()) < table.valid.count;
+    return listed || Listing(owner).Lists(table, row);
+  }
+  const ZVTagID type = child.GetType();
+  if (type == row.tag) return IsOf(child, Place::ClassAt(owner, row));
+  return IsOf(child, Place::ClassAt(owner, row.field, table.fields[row.field].locate(owner), type));
+}
+
+namespace {
+
+/// Writes the items with `tag`, or with `all` every item, that the list takes under their own tags. Where `listed` says
+/// that the table in force lists `tag`, an item that was taken under it is written at once.
+ZVBuildStatus BuildTaken(const ZVDataObj& owner, std::uint8_t field, const ChildList& list, ZVTagID tag, bool listed,
+                         bool all, ZVBuilder& builder) {
+  // The items of a list mostly share their tag, so the class of the last one asked about is kept.
+  bool asked = false;
+  ZVTagID known = ZVTAG_NONE;
+  const Schema* taken = nullptr;
   for (std::uint16_t index = 0; index < list.Entries(); ++index) {
     const ZVDataObj* item = list.Get(index);
-    if (!item || (tag && item->GetType() != tag)) continue;
-    if (!IsOf(*item, tag ? taken : Place::ClassAt(owner, field, place, item->GetType()))) continue;
+    if (!item) continue;
+    if (!(listed && Place::FitsAs(*item, tag))) {
+      const ZVTagID type = item->GetType();
+      if (!all && type != tag) continue;
+      if (!asked || type != known) taken = Place::ClassAt(owner, field, PlaceOf(list), known = type);
+      asked = true;
+      if (!IsOf(*item, taken)) continue;
+    }
     if (const ZVBuildStatus status = item->BuildObject(&builder)) return status;
   }
   return ZVBS_OK;
 }
 
-bool MovesInItsPlace(const ZVDataObj& object, ZVTagID had, ZVTagID tag) { return Place::MovesTo(object, had, tag); }
+}  // namespace
+
+ZVBuildStatus BuildItems(const ZVDataObj& owner, const Table& table, const Row& row, const ChildList& list, bool all,
+                         bool ownTable, ZVBuilder& builder) {
+  const bool listed = ownTable && static_cast<std::size_t>(&row - table.rows.data()) < table.valid.count;
+  return BuildTaken(owner, row.field, list, row.tag, listed, all, builder);
+}
+
+ZVBuildStatus BuildItems(const ZVDataObj& owner, const ChildList& list, ZVTagID tag, ZVBuilder& builder) {
+  const std::uint8_t field = FieldAt(owner, owner.GetSchema().table, PlaceOf(list));
+  return BuildTaken(owner, field, list, tag, false, !tag, builder);
+}
+
+bool MovesInItsPlace(ZVDataObj& object, ZVTagID had, ZVTagID tag) { return Place::MovesTo(object, had, tag); }
 
 }  // namespace zvofx

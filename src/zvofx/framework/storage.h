@@ -233,11 +233,18 @@ inline const void* PlaceOf(const ChildList& list) { return static_cast<const ZVD
 
 /// Whether the slot or list of `owner` at `place` takes `child` under the child's own tag, and so writes it.
 bool Takes(const ZVDataObj& owner, const void* place, const ZVDataObj& child);
+/// The same for the slot of `row`, one of the rows of `table`, the owner's. `ownTable` says that this table is in
+/// force.
+bool Takes(const ZVDataObj& owner, const Table& table, const Row& row, const ZVDataObj& child, bool ownTable);
 /// Writes the items of `list` that it takes: those with `tag`, or without a tag all of them, each under its own.
 ZVBuildStatus BuildItems(const ZVDataObj& owner, const ChildList& list, ZVTagID tag, ZVBuilder& builder);
+/// The same for the list of `row`, one of the rows of `table`, the owner's: the items with its tag, or with `all` every
+/// item. `ownTable` says that this table is in force.
+ZVBuildStatus BuildItems(const ZVDataObj& owner, const Table& table, const Row& row, const ChildList& list, bool all,
+                         bool ownTable, ZVBuilder& builder);
 /// Whether the place where a parent holds `object` takes it under `tag` in place of `had`, with a tag that applies to
 /// the parent's version; where no line describes the place, any such tag will do. If so, the parent's mark follows.
-bool MovesInItsPlace(const ZVDataObj& object, ZVTagID had, ZVTagID tag);
+bool MovesInItsPlace(ZVDataObj& object, ZVTagID had, ZVTagID tag);
 
 // The storage behind a field of `object`.
 

@@ -20,7 +20,8 @@ int ZVTransWrapperBase::CountBodiesMet() const {
 
 ZVBuildStatus ZVTransWrapperBase::Build(ZVBuilder* builder) const {
   const ZVBuildStatus status = ZVDataObj::Build(builder);
-  const bool written = m_ActualTrans && Takes(*this, PlaceOf(m_ActualTrans), *m_ActualTrans);
+  const Schema* taken = m_ActualTrans ? ClassTakenBy(PlaceOf(m_ActualTrans), m_ActualTrans->GetType()) : nullptr;
+  const bool written = taken && m_ActualTrans->GetSchema().IsA(*taken);
   return status == ZVBS_OK && written ? m_ActualTrans->BuildObject(builder) : status;
 }
 
