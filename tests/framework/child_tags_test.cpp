@@ -36,16 +36,8 @@ ZVFlag GiveStrayChild(ZVDataObj& owner, const Row& row) {
 }
 
 TEST(ChildTags, EveryChildThatASetterTakesIsWrittenUnderATagOfItsPlace) {
-  int checked = 0;
-  for (const FactoryClass& of : FactoryClasses()) {
-    for (const std::uint16_t version : {std::uint16_t{1}, std::uint16_t{2}}) {
-      const std::unique_ptr<ZVDataObj> probe(of.create(version));
-      const Table& table = probe->GetSchema().table;
-      if (table.options & option::Holder) continue;
-      for (const Row& row : table.rows) {
-        if (!row.create || (row.kind != Field::Kind::kChild && row.kind != Field::Kind::kChildList)) continue;
-        if (!probe->IsValidTag(row.tag)) continue;
-        SCOPED_TRACE(std::string(of.name) + " " + std::string(TagName(row.tag)) + " v" + std::to_string(version));
+  const int checked =
+      ForEachChildRow([](const FactoryClass& of, std::uint16_t version, const Table& table, const Row& row) {
         const std::unique_ptr<ZVDataObj> owner(of.create(version)), reread(of.create(version));
         GiveStrayChild(*owner, row);
         const ZVDataObj* given = row.kind == Field::Kind::kChild ? SlotOf(*owner, table.fields[row.field]).get()
@@ -57,10 +49,7 @@ TEST(ChildTags, EveryChildThatASetterTakesIsWrittenUnderATagOfItsPlace) {
         ClearLog();
         EXPECT_EQ(ParseInto(*reread, written), ZVPS_OK) << written;
         EXPECT_EQ(Written(*reread), written);
-        ++checked;
-      }
-    }
-  }
+      });
   EXPECT_GT(checked, 1000);
 }
 
@@ -76,18 +65,10 @@ ZVDataObj* NewStranger(const Table& table, const Row& row) {
 }
 
 TEST(ChildTags, EveryPlaceHoldsAChildOfAClassThatItDoesNotTakeUnmarkedAndUnwritten) {
-  int checked = 0;
-  for (const FactoryClass& of : FactoryClasses()) {
-    for (const std::uint16_t version : {std::uint16_t{1}, std::uint16_t{2}}) {
-      const std::unique_ptr<ZVDataObj> probe(of.create(version));
-      const Table& table = probe->GetSchema().table;
-      if (table.options & option::Holder) continue;
-      const std::string empty = Written(*probe);
-      for (const Row& row : table.rows) {
-        if (!row.create || (row.kind != Field::Kind::kChild && row.kind != Field::Kind::kChildList)) continue;
-        if (!probe->IsValidTag(row.tag)) continue;
-        SCOPED_TRACE(std::string(of.name) + " " + std::string(TagName(row.tag)) + " v" + std::to_string(version));
+  const int checked =
+      ForEachChildRow([](const FactoryClass& of, std::uint16_t version, const Table& table, const Row& row) {
         const std::unique_ptr<ZVDataObj> owner(of.create(version));
+        const std::string empty = Written(*owner);
         const Field& field = table.fields[row.field];
         ZVDataObj* stranger = NewStranger(table, row);
         const ZVTagID before = stranger->GetType();
@@ -100,15 +81,12 @@ TEST(ChildTags, EveryPlaceHoldsAChildOfAClassThatItDoesNotTakeUnmarkedAndUnwritt
         if (!stranger->IsHeld()) {
           ADD_FAILURE() << "left to the caller";
           delete stranger;
-          continue;
+          return;
         }
         EXPECT_EQ(stranger->GetType(), before);
         EXPECT_FALSE(owner->AnyValidPresent());
         EXPECT_EQ(Written(*owner), empty);
-        ++checked;
-      }
-    }
-  }
+      });
   EXPECT_GT(checked, 1000);
 }
 

@@ -331,40 +331,30 @@ TEST(DeepCopy, IntoAHeldObjectKeepsATagThatItsPlaceWrites) {
 TEST(DeepCopy, IntoTheChildOfEveryPlaceKeepsATagOfThatPlace) {
   const auto places = PlacesOfEachClass();
   int copies = 0;
-  for (const FactoryClass& of : FactoryClasses()) {
-    for (const std::uint16_t version : {std::uint16_t{1}, std::uint16_t{2}}) {
-      const std::unique_ptr<ZVDataObj> probe(of.create(version));
-      const Table& table = probe->GetSchema().table;
-      if (table.options & option::Holder) continue;
-      for (const Row& row : table.rows) {
-        if (!row.create || (row.kind != Field::Kind::kChild && row.kind != Field::Kind::kChildList)) continue;
-        if (!probe->IsValidTag(row.tag)) continue;
-        const std::unique_ptr<ZVDataObj> owner(of.create(version));
-        const Field& field = table.fields[row.field];
-        ZVDataObj* child = row.create();
-        child->SetType(row.tag);
-        const bool given = row.kind == Field::Kind::kChild ? SetChild(*owner, row.tag, SlotOf(*owner, field), child)
-                                                           : SetItem(*owner, row.tag, ListOf(*owner, field), 0, child);
-        ASSERT_TRUE(given && child->GetType() == row.tag) << of.name << " " << TagName(row.tag);
-        // Each tag under which some table holds an object of the child's class.
-        for (const ZVTagID tag : places.at(&child->GetSchema())) {
-          SCOPED_TRACE(std::string(of.name) + " " + std::string(TagName(row.tag)) + " v" + std::to_string(version) +
-                       " from " + std::string(TagName(tag)));
-          const ZVTagID had = child->GetType();
-          const std::unique_ptr<ZVDataObj> source(row.create());
-          source->SetType(tag);
-          ASSERT_EQ(child->DeepCopyFrom(source.get()), 1);
-          const bool taken = std::ranges::any_of(table.rows, [&](const Row& other) {
-            return other.field == row.field && other.tag == tag && other.schema && probe->IsValidTag(tag) &&
-                   child->GetSchema().IsA(other.schema());
-          });
-          EXPECT_EQ(child->GetType(), taken ? tag : had) << TagName(child->GetType());
-          EXPECT_EQ(WrittenAgain(*owner), Written(*owner));
-          ++copies;
-        }
-      }
+  ForEachChildRow([&](const FactoryClass& of, std::uint16_t version, const Table& table, const Row& row) {
+    const std::unique_ptr<ZVDataObj> owner(of.create(version));
+    const Field& field = table.fields[row.field];
+    ZVDataObj* child = row.create();
+    child->SetType(row.tag);
+    const bool given = row.kind == Field::Kind::kChild ? SetChild(*owner, row.tag, SlotOf(*owner, field), child)
+                                                       : SetItem(*owner, row.tag, ListOf(*owner, field), 0, child);
+    ASSERT_TRUE(given && child->GetType() == row.tag);
+    // Each tag under which some table holds an object of the child's class.
+    for (const ZVTagID tag : places.at(&child->GetSchema())) {
+      SCOPED_TRACE("from " + std::string(TagName(tag)));
+      const ZVTagID had = child->GetType();
+      const std::unique_ptr<ZVDataObj> source(row.create());
+      source->SetType(tag);
+      ASSERT_EQ(child->DeepCopyFrom(source.get()), 1);
+      const bool taken = owner->IsValidTag(tag) && std::ranges::any_of(table.rows, [&](const Row& other) {
+                           return other.field == row.field && other.tag == tag && other.schema &&
+                                  child->GetSchema().IsA(other.schema());
+                         });
+      EXPECT_EQ(child->GetType(), taken ? tag : had) << TagName(child->GetType());
+      EXPECT_EQ(WrittenAgain(*owner), Written(*owner));
+      ++copies;
     }
-  }
+  });
   EXPECT_GT(copies, 1500);
 }
 

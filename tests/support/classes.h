@@ -1,8 +1,9 @@
 #pragma once
 
-#include <zvofx/framework/data_object.h>
+#include <zvofx/framework/schema.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace zvofx::test {
@@ -15,5 +16,11 @@ struct FactoryClass {
 
 /// Every one of them, in the order of the factory's creators.
 std::span<const FactoryClass> FactoryClasses();
+
+using RowVisitor =
+    std::function<void(const FactoryClass& of, std::uint16_t version, const Table& table, const Row& row)>;
+/// Visits each row of a child or a list that a parse makes, of each of them that reads its tags, in versions 1 and 2
+/// where the row's tag is valid, with the class and the version named in the trace. Answers the number of visits.
+int ForEachChildRow(const RowVisitor& visit);
 
 }  // namespace zvofx::test
