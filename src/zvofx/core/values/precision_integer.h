@@ -24,8 +24,8 @@ concept NumberOrText = std::is_arithmetic_v<T> || std::is_pointer_v<T>;
 /// valid, is neither equal to nor less or greater than anything, and makes every result computed from it an overflow
 /// too, so one IsValid at the end of a calculation is enough.
 ///
-/// Zero has no sign: the text "-0.00", and a negative product or quotient of magnitude 0, give zero, which is neither
-/// negative nor less than 0, and writes as "0".
+/// The text "-0", and a negative product or quotient of magnitude 0, give a negative zero: it is negative, less than
+/// zero, writes as "-0", and is neither a valid price nor a valid rate. A sum or difference of zero is never negative.
 class ZVPrecisionInteger {
  public:
   static constexpr std::uint16_t kMaxDecimals = 29;
