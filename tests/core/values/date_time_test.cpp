@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 
 namespace {
@@ -236,12 +237,17 @@ TEST(AscToUInt, ReadsUpToFiveDigitsAndNeverWraps) {
   }
 }
 
+/// The bytes written, which are one fewer than the length reported: the byte after them is left as it is.
 std::string Exported(const ZVDateTime& value) {
   std::string record(32, '?');
   std::uint16_t length = 0;
   value.ExportBinary(record.data(), &length);
-  EXPECT_EQ(record.find('?'), length);
-  return record.substr(0, length);
+  EXPECT_EQ(record.find_last_not_of('?'), length - 2);
+  // A buffer of the record's own size is enough; the sanitizer sees any write past it.
+  const std::unique_ptr<char[]> exact(new char[length - 1]);
+  value.ExportBinary(exact.get(), &length);
+  EXPECT_EQ(std::string(exact.get(), length - 1), record.substr(0, length - 1));
+  return record.substr(0, length - 1);
 }
 
 /// The text of the value that the record gives, and its zone name, which may be too long to be written.
@@ -254,8 +260,8 @@ std::string Imported(const std::string& record) {
 }
 
 TEST(DateTimeBinary, RecordsKeepTheirLayoutAndReplaceEveryField) {
-  const std::string version3 = "\3\0\xD6\7\13\2\21\4\5\xFA\0\xFB\xFF***\0\0\0"s;
-  const std::string version4 = "\4\0\xD6\7\13\2\21\4\5\xFA\0\xFD\xFF\xCE\xFFVWXYZ\0"s;
+  const std::string version3 = "\3\0\xD6\7\13\2\21\4\5\xFA\0\xFB\xFF***\0\0"s;
+  const std::string version4 = "\4\0\xD6\7\13\2\21\4\5\xFA\0\xFD\xFF\xCE\xFFVWXYZ"s;
   EXPECT_EQ(Exported("20061102170405.250[-5]"), version3);
   EXPECT_EQ(Exported(Named("20061102170405.250[-3.5]", "VWXYZ and more")), version4);
 

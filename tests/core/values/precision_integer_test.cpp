@@ -6,6 +6,7 @@
 #include <zvofx/core/runtime/fire_alarm.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -291,7 +292,12 @@ TEST(Amounts, ExportAndImportTheBinaryRecord) {
   EXPECT_EQ(length, 0);
   amount.ExportBinary(record.data(), &length);
   EXPECT_EQ(length, 20);
-  EXPECT_EQ(record, std::string("\1\0\1\2\3\x84\5\6\7\x08\x09\x0A\x0B\x0C\xFF\xFF\2\0\0\0", 20));
+  // The last two bytes are reserved: counted in the length, and left as they are.
+  EXPECT_EQ(record, std::string("\1\0\1\2\3\x84\5\6\7\x08\x09\x0A\x0B\x0C\xFF\xFF\2\0##", 20));
+  // A buffer of the record's own 18 bytes is enough; the sanitizer sees any write past it.
+  const std::unique_ptr<char[]> exact(new char[18]);
+  amount.ExportBinary(exact.get(), &length);
+  EXPECT_EQ(std::string(exact.get(), 18), record.substr(0, 18));
 
   Amount copy;
   const char* text = copy;

@@ -120,8 +120,8 @@ class ZVDateTimeBase {
   /// 32 bytes for a record, owned by this value until UnLockBuffer; null when memory runs out.
   char* LockBuffer();
   void UnLockBuffer();
-  /// Writes 19 bytes, or 21 when the zone has a fraction, with at most five characters of the zone name. A null
-  /// buffer gives the length 0.
+  /// Writes a record of 18 bytes, or 20 when the zone has a fraction, with at most five characters of the zone name,
+  /// and reports one more: the byte after the record is counted but left as it is. A null buffer gives the length 0.
   void ExportBinary(void* buffer, std::uint16_t* length) const;
   /// Reads a record of version 1 to 4; anything else changes nothing.
   void ImportBinary(const void* buffer);

@@ -399,7 +399,8 @@ void ZVPrecisionInteger::ExportBinary(void* buffer, std::uint16_t* length) const
   ZVPackLong(record + 10, GetMSBytes());
   ZVPackShort(record + 14, static_cast<std::uint16_t>(Sign()));
   ZVPackShort(record + 16, m_value.decimals);
-  ZVPackShort(record + 18, 0);  // Reserved, and counted in the length.
+  // The length counts two reserved bytes after the record, which are not written: a host may size its buffer for the
+  // record alone.
   if (length) *length = m_binaryLen;
 }
 
