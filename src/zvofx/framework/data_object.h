@@ -142,9 +142,10 @@ class ZVDataObj {
   /// Writes start tag, content and end tag. Without a tag, the object's own is used.
   virtual ZVBuildStatus BuildObject(ZVBuilder* builder, ZVTagID tag = ZVTAG_NONE) const;
 
-  // Reading. Any answer but ZVPS_OK ends the parse. The handlers of tags act only while the object is the current one
-  // of the calling thread's running parse (IsBeingParsed); at any other time they answer ZVPS_NOOBJECT and change
-  // nothing.
+  // Reading. Any answer but ZVPS_OK ends the parse. An element may be handed to HandleTagElement at any time, by the
+  // parser or by the host. What needs the parse, an end tag, the start tag of a class that makes children or of a tag
+  // that the parse passes over, and the push of PushAndSetObject, works only while the object is the current one of
+  // the calling thread's running parse (IsBeingParsed); at any other time it answers ZVPS_NOOBJECT and changes nothing.
 
   /// Notes that a parser fills the object, which the object remembers after the parse: it keeps no link to the parser.
   virtual ZVParseStatus SetupForParsing(ZVParser* parser);
@@ -155,7 +156,9 @@ class ZVDataObj {
   virtual ZVParseStatus HandleTagElement(const ZVTagDictionaryEntry* entry, const char* text);
   virtual ZVParseStatus HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text);
   virtual ZVParseStatus HandleTagEnd(const ZVTagDictionaryEntry* entry);
-  /// Gives a new child its tag and this object's version, marks the tag, and has the parser fill the child.
+  /// Gives a new child its tag and this object's version, marks the tag, and has the parser fill the child. With no
+  /// child, ZVPS_NOOBJECT; with a tag that does not apply, ZVPS_NOTHANDLED; and when no parse fills this object,
+  /// ZVPS_NOOBJECT after the tag, the mark and the version.
   virtual ZVParseStatus PushAndSetObject(ZVDataObj* child, ZVTagID tag);
   /// Whether a parse has ever filled the object, or the one that it is a copy of.
   bool WasParsed() const { return m_parsed; }
