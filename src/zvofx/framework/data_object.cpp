@@ -421,10 +421,12 @@ ZVParser* ZVDataObj::ParserFilling() const {
 
 bool ZVDataObj::IsBeingParsed() const { return ParserFilling() != nullptr; }
 
-ZVParseStatus ZVDataObj::PassOver(const ZVTagDictionaryEntry& entry) {
+ZVParseStatus ZVDataObj::PassOver(const ZVTagDictionaryEntry& entry) { return PassOver(entry, ViewOf(entry.name)); }
+
+ZVParseStatus ZVDataObj::PassOver(const ZVTagDictionaryEntry& entry, std::string_view context) {
   ZVParser* parser = ParserFilling();
   if (!parser) return ZVPS_NOOBJECT;
-  Warn(ZVPW_INVALIDAGG, {}, ViewOf(entry.name), entry.id, this);
+  Warn(ZVPW_INVALIDAGG, {}, context, entry.id, this);
   parser->PassOver(*this);
   return ZVPS_OK;
 }

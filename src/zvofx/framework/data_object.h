@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
 class ServerImpl;
 class ZVBuilder;
@@ -193,9 +194,12 @@ class ZVDataObj {
   /// overrides it.
   virtual ZVFlag CopyFrom(const ZVDataObj& source);
 
-  /// For a start tag that the object lists but does not read: logs ZVPW_INVALIDAGG, and has the parser skip the tag
-  /// with its content, as it does a tag that is not listed. ZVPS_OK, or ZVPS_NOOBJECT when not IsBeingParsed.
+  /// For a start tag that the object lists but does not read: logs ZVPW_INVALIDAGG with the tag's name as context,
+  /// and has the parser skip the tag with its content, as it does a tag that is not listed. ZVPS_OK, or ZVPS_NOOBJECT
+  /// when not IsBeingParsed.
   ZVParseStatus PassOver(const ZVTagDictionaryEntry& entry);
+  /// The same, with another context in the record.
+  ZVParseStatus PassOver(const ZVTagDictionaryEntry& entry, std::string_view context);
 
   /// For a class's own Build: writes the fields with these tags as the inherited Build would, in this order.
   ZVBuildStatus BuildFields(ZVBuilder* builder, std::initializer_list<ZVTagID> tags) const;
