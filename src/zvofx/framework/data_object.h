@@ -170,17 +170,19 @@ class ZVDataObj {
 
   // The process.
 
-  /// The factory that makes every child. Never null; the default one makes objects of version 1.
+  /// The factory that makes every child. Never null: with none installed, it installs the library's own one, whose
+  /// objects are of version 1. Threads may meet here.
   static ZVDataObjFactory* GetFactory();
-  /// The factory stays the host's, and null brings the default one back. No other thread may be using the library.
+  /// The factory stays the host's. Null installs none, so that the next GetFactory brings the default one back. No
+  /// other thread may be using the library.
   static ZVFlag SetFactory(ZVDataObjFactory* factory);
   static const char* GetZVSDKVersion();
 
  protected:
   /// The text that GetZVSDKVersion answers.
   static constexpr const char* m_verZVSDK = VelkHXGetVersion();
-  /// The factory that GetFactory answers, and 1 while that is the library's own one, which is built in and never
-  /// deleted. Only SetFactory changes them.
+  /// The factory that SetFactory installed, null for none; and 1 while it is the library's own one, which GetFactory
+  /// installs when there is none.
   static ZVDataObjFactory* m_factoryObj;
   static std::uint16_t m_factoryAllocated;
 
