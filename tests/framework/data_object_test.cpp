@@ -176,7 +176,7 @@ TEST(Handlers, TakeElementsWithoutAParse) {
     const char* text;
     ZVParseStatus status;
     const char* written;  // null for a file, which writes its headers
-    Records records;      // each of the object
+    Records records;      // whose object is the one handed the element
   };
   const Case cases[] = {
       {Made<ZVCapGainAgg>, ZVTAG_NONE, ZVTAG_TOTCAPGAIN, "12.50", ZVPS_OK, "<TOTCAPGAIN>12.5", {}},
@@ -192,6 +192,7 @@ TEST(Handlers, TakeElementsWithoutAParse) {
       // A tag that the class does not know.
       {Made<ZVSecID>, ZVTAG_NONE, ZVTAG_TICKER, "t", ZVPS_NOTHANDLED, "", {}},
       {Made<ZVCCClosing>, ZVTAG_NONE, ZVTAG_BALMIN, "5", ZVPS_NOTHANDLED, "", {}},
+      // A holder reads no tag.
       {Made<ZVTax1099TrnRq>, ZVTAG_NONE, ZVTAG_TRNUID, "1", ZVPS_NOTHANDLED, "", {}},
       // The envelope takes no element of its own.
       {Made<ZVFile>, ZVTAG_NONE, ZVTAG_MEMO, "m", ZVPS_NOTSUPPORTED, nullptr, {}},
