@@ -134,13 +134,9 @@ ZVParseStatus ZVFile::HandleHeader(ZVHeaderTag tag, const ZVString& value, ZVStr
   return name && !name->IsEmpty() && m_mimeHeaders.Put(name->View(), value.View()) ? ZVPS_OK : ZVPS_NOOBJECT;
 }
 
-ZVParseStatus ZVFile::HandleTagStart(const ZVTagDictionaryEntry*) {
-  return IsBeingParsed() ? ZVPS_NOTSUPPORTED : ZVPS_NOOBJECT;
-}
+ZVParseStatus ZVFile::HandleTagStart(const ZVTagDictionaryEntry*) { return ZVPS_NOTSUPPORTED; }
 
-ZVParseStatus ZVFile::HandleTagElement(const ZVTagDictionaryEntry*, const ZVString&) {
-  return IsBeingParsed() ? ZVPS_NOTSUPPORTED : ZVPS_NOOBJECT;
-}
+ZVParseStatus ZVFile::HandleTagElement(const ZVTagDictionaryEntry*, const ZVString&) { return ZVPS_NOTSUPPORTED; }
 
 ZVFlag ZVFile::SetFactory(ZVDataObjFactory* factory) { return factory && ZVDataObj::SetFactory(factory); }
 
@@ -278,7 +274,6 @@ ZVParseStatus ZVFileOFXBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
 }
 
 ZVParseStatus ZVFileOFXBase::HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text) {
-  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   if (entry) Warn(ZVPW_INVALIDELEM, LoggableText(entry->id, text.View()), ViewOf(entry->name), GetType(), this);
   return ZVPS_NOTHANDLED;
 }
