@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 using namespace zvofx;
 using namespace zvofx::option;
@@ -18,6 +19,19 @@ constexpr std::size_t kMaxChildCount = std::numeric_limits<std::uint16_t>::max()
 
 constexpr Table kEmptyTable;
 constexpr ZVTagEntry kNoTags{};
+
+/// Whether a copy is under way on this thread. Only its outermost call may find source and target within one tree; the
+/// parts that it copies next lie apart.
+thread_local bool t_copying = false;
+
+/// Marks the thread as copying, as long as it lives.
+class Copying {
+ public:
+  Copying() { t_copying = true; }
+  Copying(const Copying&) = delete;
+  Copying& operator=(const Copying&) = delete;
+  ~Copying() { t_copying = false; }
+};
 
 const Table& TableOf(const ZVDataObj& object) { return object.GetSchema().table; }
 
@@ -337,6 +351,15 @@ ZVFlag ZVDataObj::DeepCopyFrom(const ZVDataObj* source) {
 }
 
 ZVFlag ZVDataObj::CopyFrom(const ZVDataObj& source) {
+  if (!t_copying) {
+    const Copying copying;
+    // A copy deletes and overwrites the target's tree as it goes, and reads the source's, so where the one lies within
+    // the other, the source is copied whole first. Only an object that a parent holds can lie within another.
+    const bool apart = !(source.IsHeld() && Holds(*this, source)) && !(IsHeld() && Holds(source, *this));
+    if (apart) return ZVDataObj::CopyFrom(source);
+    const std::unique_ptr<ZVDataObj> whole = Duplicate(source);
+    return whole && ZVDataObj::CopyFrom(*whole);
+  }
   const Table& table = TableOf(*this);
   const Table& sourceTable = TableOf(source);
   // An assignment between references to a base can bring a sibling here, whose fields are of other types.

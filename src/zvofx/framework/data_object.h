@@ -16,6 +16,7 @@ class ZVBuilder;
 class ZVDataObjFactory;
 class ZVParser;
 class ZVString;
+class ZVVariant;
 enum ZVHeaderTag : std::int32_t;
 
 namespace zvofx {
@@ -102,7 +103,8 @@ class ZVDataObj {
 
   // Children, which the object owns.
 
-  /// Whether a parent holds the object, in a slot or a list. No other place takes it until it is given up.
+  /// Whether a parent holds the object, in a slot or a list, or a variant does. No other place takes it until it is
+  /// given up.
   ZVFlag IsHeld() const { return m_held; }
   /// Null for an empty slot.
   virtual ZVDataObj* GetChild(std::uint16_t index) const;
@@ -229,5 +231,6 @@ class ZVDataObj {
 
   friend class zvofx::ChildSlot;
   friend struct zvofx::ChildList;
+  friend class ::ZVVariant;
   bool m_held = false;
 };

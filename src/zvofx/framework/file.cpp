@@ -152,8 +152,6 @@ bool ZVFile::IsWithin(const ZVFile& file) const { return this == &file || (m_par
 
 ZVFlag ZVFile::CopyFrom(const ZVDataObj& source) {
   const auto& file = static_cast<const ZVFile&>(source);
-  // A copy within one tree would delete its source, or never end.
-  if (IsWithin(file) || file.IsWithin(*this)) return 0;
   m_headers.DeleteAll();
   for (std::uint16_t tag = 0; tag < file.m_headers.Entries(); ++tag) {
     if (const ZVString* value = file.m_headers.Get(tag); value && !m_headers.SetVal(tag, *value)) return 0;

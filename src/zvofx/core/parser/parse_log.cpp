@@ -141,6 +141,7 @@ class ZVParseLogger::ObjectIndex {
 ZVParseLogger::~ZVParseLogger() { delete m_index; }
 
 ZVFlag ZVParseLogger::AppendParseException(ZVParseException* record) {
+  if (record && zvofx::HeldMark::Of(*record)->held) return 0;
   m_anyLogged = 1;
   if (!record) return 0;
   if (record->bufferOffset == ZVParseException::kNoOffset) record->bufferOffset = CurrentOffset();

@@ -28,6 +28,11 @@ class ZVParseException {
   std::uint16_t tag = ZVTAG_NONE;
   ZVString text;                           ///< The offending value.
   std::uint32_t bufferOffset = kNoOffset;  ///< How far the input had been read.
+
+ private:
+  friend class zvofx::HeldMark;
+
+  zvofx::HeldMark m_heldMark;
 };
 
 extern template class zvofx::TypedArray<ZVParseException>;
@@ -52,7 +57,8 @@ class ZVParseLogger : public ZVDynamicArrayParseException {
   /// The calling thread's log; null after ZVDetachThread.
   static ZVParseLogger* TheZVParseLogger();
 
-  /// Takes `record` over, also when the answer is 0. A record without an offset gets the current one.
+  /// Takes `record` over, also when the answer is 0, unless a log holds it already: that is refused and changes
+  /// nothing. A record without an offset gets the current one.
   ZVFlag AppendParseException(ZVParseException* record);
   /// Without an object, the record names the current object of the parser, if one is set.
   ZVFlag AppendParseException(ZVParseWarning warning, const ZVString& text, const ZVString& context, std::uint16_t tag,

@@ -147,7 +147,7 @@ ZVParseException* ZVParser::GetParseException(std::uint16_t index) const { retur
 
 ZVFlag ZVParser::AppendParseException(ZVParseException* record) {
   if (Log()) return Log()->AppendParseException(record);
-  delete record;
+  if (record && !zvofx::HeldMark::Of(*record)->held) delete record;
   return 0;
 }
 

@@ -42,7 +42,7 @@ class ZVParser {
   std::uint16_t GetNumberParseExceptions() const;
   /// Null past the end. The log owns the record, until the thread's next parse or parser.
   ZVParseException* GetParseException(std::uint16_t index) const;
-  /// Takes the record over, also when it cannot be stored.
+  /// Takes the record over, also when it cannot be stored, unless a log holds it already.
   ZVFlag AppendParseException(ZVParseException* record);
   ZVFlag AppendParseException(ZVParseWarning warning, const ZVString& text, const ZVString& context, ZVTagID tag,
                               ZVDataObj* object);

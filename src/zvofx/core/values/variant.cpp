@@ -81,7 +81,10 @@ ZVVariant& ZVVariant::operator=(const char* text) {
   return HoldObject(copy ? ZVVARIANT_STRING : ZVVARIANT_EMPTY, copy, copy != nullptr);
 }
 
-ZVVariant& ZVVariant::operator=(ZVDataObj* object) { return HoldObject(ZVVARIANT_DATAOBJ, object, object != nullptr); }
+ZVVariant& ZVVariant::operator=(ZVDataObj* object) {
+  if (object && object->IsHeld() && object != m_object) object = nullptr;
+  return HoldObject(ZVVARIANT_DATAOBJ, object, object != nullptr);
+}
 
 ZVVariant& ZVVariant::HoldNumber(ZVVariantKind kind, std::int64_t number) {
   m_number = Narrow(number, kind);
@@ -93,7 +96,13 @@ ZVVariant& ZVVariant::HoldObject(ZVVariantKind kind, void* object, bool valid) {
   m_kind = kind;
   m_object = object;
   m_valid = valid;
+  MarkHeld(true);
   return *this;
+}
+
+void ZVVariant::MarkHeld(bool held) {
+  if (auto* object = Held<ZVDataObj>()) object->m_held = held;
+  if (auto* text = Held<ZVString>()) zvofx::HeldMark::Of(*text)->held = held;
 }
 
 void ZVVariant::Clear() {
@@ -101,10 +110,15 @@ void ZVVariant::Clear() {
   delete Held<ZVDateTime>();
   delete Held<ZVString>();
   delete Held<ZVDataObj>();
-  Init();
+  Forget();
 }
 
 void ZVVariant::Init() {
+  MarkHeld(false);
+  Forget();
+}
+
+void ZVVariant::Forget() {
   m_kind = ZVVARIANT_EMPTY;
   m_valid = 0;
   m_object = nullptr;
