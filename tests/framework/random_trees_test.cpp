@@ -106,6 +106,7 @@ class Trial {
 
   void Run() {
     SCOPED_TRACE("a tree of " + NameOf(m_root.get()) + ", version " + std::to_string(m_root->GetMsgSetVersion()));
+    EXPECT_EQ(m_grower.Refusals(), 0) << "a setter refused a valid value or child";
     ASSERT_TRUE(ReadsBackWhole(*m_root)) << "as grown";
     m_copy = NewLike(*m_root);
     ASSERT_NE(m_copy, nullptr);
@@ -125,6 +126,7 @@ class Trial {
     RefuseCycles();
     GiveALanguageTwice();
 
+    EXPECT_EQ(m_grower.Refusals(), 0) << "a setter refused a valid value or child";
     EXPECT_TRUE(ReadsBackWhole(*m_root)) << "after every move";
     EXPECT_TRUE(ReadsBackWhole(*m_copy)) << "the copy, after every move";
   }
@@ -240,13 +242,14 @@ class Trial {
     const Place* place = SomePlace(places);
     if (!place) return;
     ZVDataObj* held = place->Held();
-    // Another object of the class, with another tag where its class has one, or an object of the tree.
+    // Another object of the class, with another tag where its class has one, or an object of the tree. A copy takes
+    // its source's version, so the source has the version of the held object.
     std::unique_ptr<ZVDataObj> relative;
     ZVDataObj* source = nullptr;
     if (m_random.OneIn(3)) {
       for (ZVDataObj* object : ObjectsOf(m_random.OneIn(2) ? *m_root : *m_copy)) {
         if (object != held && &object->GetSchema() == &held->GetSchema() && !IsWithin(*held, *object) &&
-            (!source || m_random.OneIn(2))) {
+            object->GetMsgSetVersion() == held->GetMsgSetVersion() && (!source || m_random.OneIn(2))) {
           source = object;
         }
       }

@@ -552,7 +552,9 @@ std::vector<ZVTagID> TreeGrower::EnvelopeTags(const ZVDataObj& object) const {
   ZVArrayOfTags valid;
   if (!object.GetArrayOfValidTags(valid)) return tags;
   for (const ZVTagEntry& entry : valid) {
-    if (!RowOf(object, entry.tag) && object.IsValidTag(entry.tag) && EnvelopeCreator(object, entry.tag)) {
+    // A table may list a tag twice, for two versions.
+    if (!RowOf(object, entry.tag) && object.IsValidTag(entry.tag) && EnvelopeCreator(object, entry.tag) &&
+        std::ranges::find(tags, entry.tag) == tags.end()) {
       tags.push_back(entry.tag);
     }
   }

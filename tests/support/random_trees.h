@@ -87,7 +87,7 @@ std::unique_ptr<ZVDataObj> NewLike(const ZVDataObj& object);
 
 /// Grows random trees: a root of a class that the factory makes, request or response, in version 1 or 2, with random
 /// values in its elements through their text setters, and children through the child setters and list operations.
-/// Values are valid for their elements and distinct within a run.
+/// Values are valid for their elements and distinct within a tree.
 class TreeGrower {
  public:
   explicit TreeGrower(Random& random);
@@ -109,7 +109,8 @@ class TreeGrower {
   /// A random valid text for the element of `row` in `object`, or empty when none is known.
   std::string ValueFor(const ZVDataObj& object, const Row& row);
 
-  /// How many setters refused a value that the same setter of a new object had taken.
+  /// How many setters refused a value that the same setter of a new object had taken, or a child of their class and tag
+  /// that is valid in the owner's version.
   int Refusals() const { return m_refusals; }
 
  private:
