@@ -13,7 +13,6 @@
 #include <optional>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace zvofx::test {
 namespace {
