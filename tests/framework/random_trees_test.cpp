@@ -401,7 +401,8 @@ class Trial {
       }
     }
     ClearLog();
-    if (!children.empty()) {
+    // A holder reads no child, in a parse or out of one.
+    if (!children.empty() && !(table.options & option::Holder)) {
       const ZVTagID tag = m_random.Pick(children);
       EXPECT_EQ(object.HandleTagStart(FindTag(TagName(tag))), ZVPS_NOOBJECT) << TagName(tag);
     }
