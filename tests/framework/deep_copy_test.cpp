@@ -188,8 +188,10 @@ TEST(DeepCopy, WithinOneTreeEndsEqualToTheSourceAsItWas) {
     SCOPED_TRACE(fromPart ? "from a part" : "into a part");
     ZVFile file;
     file.SetMIMEBody("outer");
+    file.SetHeader(ZVHEADERTAG_NEWFILEUID, "outer");
     auto* part = new ZVFile;
     part->SetMIMEBody("inner");
+    part->SetHeader(ZVHEADERTAG_NEWFILEUID, "inner");
     part->AppendSubfile(new ZVFile);
     file.AppendSubfile(part);
     file.AppendSubfile(new ZVFile);
@@ -202,6 +204,12 @@ TEST(DeepCopy, WithinOneTreeEndsEqualToTheSourceAsItWas) {
     EXPECT_EQ(target.GetNumberOfSubfiles(), was.GetNumberOfSubfiles());
     EXPECT_STREQ(target.GetMIMEBody(), was.GetMIMEBody());
     EXPECT_EQ(Written(target), Written(was));
+    // The headers of every file in the copy are those that the source's files had.
+    for (std::uint16_t index = 0; index < was.GetNumberOfSubfiles(); ++index) {
+      const ZVString* had = was.GetSubfile(index)->GetHeader(ZVHEADERTAG_NEWFILEUID);
+      const ZVString* has = target.GetSubfile(index)->GetHeader(ZVHEADERTAG_NEWFILEUID);
+      EXPECT_EQ(had ? had->View() : "", has ? has->View() : "") << index;
+    }
   }
 }
 

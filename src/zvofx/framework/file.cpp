@@ -2,9 +2,11 @@
 
 #include <zvofx/core/containers/buffer.h>
 #include <zvofx/framework/define.h>
+#include <zvofx/framework/storage.h>
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <span>
 
 using namespace zvofx;
@@ -152,6 +154,12 @@ bool ZVFile::IsWithin(const ZVFile& file) const { return this == &file || (m_par
 
 ZVFlag ZVFile::CopyFrom(const ZVDataObj& source) {
   const auto& file = static_cast<const ZVFile&>(source);
+  // The headers are replaced before the rest, which would change a source that lies within this file's tree, or that
+  // holds this file. So such a copy starts from a whole copy of the source.
+  if (IsWithin(file) || file.IsWithin(*this)) {
+    const std::unique_ptr<ZVDataObj> whole = zvofx::Duplicate(file);
+    return whole && CopyFrom(*whole);
+  }
   m_headers.DeleteAll();
   for (std::uint16_t tag = 0; tag < file.m_headers.Entries(); ++tag) {
     if (const ZVString* value = file.m_headers.Get(tag); value && !m_headers.SetVal(tag, *value)) return 0;
