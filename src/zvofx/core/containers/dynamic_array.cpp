@@ -42,6 +42,17 @@ void ZVDynamicArray::DeleteAll() {
   OnRearranged();
 }
 
+void ZVDynamicArray::SwapContents(ZVDynamicArray& other) {
+  std::swap(m_slots, other.m_slots);
+  std::swap(m_count, other.m_count);
+  std::swap(m_capacity, other.m_capacity);
+  std::swap(m_room, other.m_room);
+  std::swap(m_initialSize, other.m_initialSize);
+  std::swap(m_growthStep, other.m_growthStep);
+  OnRearranged();
+  other.OnRearranged();
+}
+
 ZVFlag ZVDynamicArray::SetUntyped(std::uint16_t index, void* element) {
   if (!element) return 0;
   if (element == GetUntyped(index)) return 1;

@@ -49,6 +49,8 @@ class ZVDynamicArray {
   ZVFlag Reallocate() { return GrowTo(m_capacity); }
   /// Stores an element that the array has made itself, or deletes it and answers 0.
   ZVFlag Adopt(std::uint16_t index, void* element);
+  /// Exchanges the elements, the storage and its sizes with `other`, an array of the same class.
+  void SwapContents(ZVDynamicArray& other);
   static ZVDataObjFactory* Factory();
 
  private:
