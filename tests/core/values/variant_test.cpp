@@ -120,7 +120,11 @@ TEST(Variant, TakesNoObjectOrTextThatAnotherOwnerHolds) {
   auto* held = new ZVCurrency(1);
   ASSERT_EQ(transaction.SetCurrency(held), 1);
   Variant variant(static_cast<ZVDataObj*>(held));
-  EXPECT_TRUE(variant.m_kind == ZVVARIANT_DATAOBJ && !variant.m_valid);
+  EXPECT_TRUE(variant.m_kind == ZVVARIANT_EMPTY && !variant.m_valid);
+  variant = "kept";
+  variant = static_cast<ZVDataObj*>(held);
+  EXPECT_TRUE(variant.m_kind == ZVVARIANT_STRING && variant.m_valid);
+  EXPECT_STREQ(variant.CharPtr(), "kept");
 
   auto* own = new ZVCurrency(1);
   variant = own;

@@ -82,7 +82,8 @@ ZVVariant& ZVVariant::operator=(const char* text) {
 }
 
 ZVVariant& ZVVariant::operator=(ZVDataObj* object) {
-  if (object && object->IsHeld() && object != m_object) object = nullptr;
+  // An object that a parent holds is refused, and the variant keeps what it had.
+  if (object && object->IsHeld() && object != m_object) return *this;
   return HoldObject(ZVVARIANT_DATAOBJ, object, object != nullptr);
 }
 

@@ -63,7 +63,7 @@ class ZVVariant {
   ZVVariant& operator=(const ZVDateTime& dateTime);
   ZVVariant& operator=(const ZVString& string);
   ZVVariant& operator=(const char* text);
-  /// Takes ownership. An object that a parent holds stays there, and the variant is left as for null.
+  /// Takes ownership. An object that a parent holds stays there: the variant refuses it and keeps what it had.
   ZVVariant& operator=(ZVDataObj* object);
   ZVVariant& operator=(const ZVVariant&) = delete;
 
