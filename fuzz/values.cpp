@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "require.h"
 
@@ -61,6 +62,16 @@ void CheckAmountText(const char* text) {
   Require(again == amount && TextOf(again) == TextOf(amount), "an amount's text reads back", TextOf(amount));
 }
 
+/// The value as its text reads back: the zone reader takes the first three characters of a longer name.
+ZVDateTime AsReadBack(const ZVDateTimeBase& value) {
+  constexpr std::size_t kNameRead = 3;
+  ZVDateTime copy;
+  copy = value;
+  const std::string name(value.GetTimeZone().View().substr(0, kNameRead));
+  copy.SetTimeZone(name.c_str(), value.GetGMTOffset(), value.GetGMTOffsetFraction());
+  return copy;
+}
+
 void CheckDate(const ZVDateTime& date) {
   const std::string record = RecordOf(date);
   if (!date.IsValidDate()) return;
@@ -69,17 +80,25 @@ void CheckDate(const ZVDateTime& date) {
   const ZVDateTime utc(date.GetGMT());
   Require(!utc.IsValidDate() || utc == date, "a date is the same instant in UTC");
 
-  ZVString text;
+  ZVString text, textAgain, expected;
   if (!date.GetDateString(text)) return;
+  char formatted[ZVDateTime::kMaxTextLength];
+  const char* const end = ZVDateTime(date).Format(formatted);
+  Require(
+      text.GetStrLength() <= ZVDateTime::kMaxTextLength ? end && text.View() == std::string_view(formatted, end) : !end,
+      "Format writes what GetDateString writes", text.View());
   ZVDateTime again;
-  Require(again.ConvertStringToZVDateTime(text) && again == date, "a date's text reads back", text.View());
+  Require(again.ConvertStringToZVDateTime(text) && again == date && again.GetDateString(textAgain) &&
+              AsReadBack(date).GetDateString(expected) && textAgain == expected,
+          "a date's text reads back", text.View());
 }
 
 void CheckTime(const ZVDateTimeBase& time) {
-  ZVString text, textAgain;
+  ZVString text, textAgain, expected;
   if (!time.GetTimeString(text)) return;
   ZVTime again;
-  Require(again.ConvertStringToZVTime(text) && again.GetTimeString(textAgain) && textAgain == text,
+  Require(again.ConvertStringToZVTime(text) && again.GetTimeString(textAgain) &&
+              AsReadBack(time).GetTimeString(expected) && textAgain == expected,
           "a time's text reads back", text.View());
   again.ConvertToGMT();
   again.ConvertToLocalTime(time.GetGMTOffset(), time.GetGMTOffsetFraction());

@@ -5,16 +5,27 @@
 #include <support/text_buffer.h>
 #include <zvofx/core/dictionary/dictionary.h>
 #include <zvofx/core/parser/parser.h>
+#include <zvofx/extensions/checkfree/subscriber.h>
+#include <zvofx/extensions/vendor/survey.h>
 #include <zvofx/framework/define.h>
+#include <zvofx/framework/message_set.h>
 #include <zvofx/framework/mime_parser.h>
 #include <zvofx/framework/ofx.h>
+#include <zvofx/framework/transaction.h>
+#include <zvofx/msgsets/banking/closing.h>
+#include <zvofx/msgsets/banking/payee.h>
 #include <zvofx/msgsets/banking/statement.h>
+#include <zvofx/msgsets/billpay/invoice.h>
 #include <zvofx/msgsets/billpay/payment_info.h>
 #include <zvofx/msgsets/billpay/presentment_holders.h>
 #include <zvofx/msgsets/investment/activity.h>
 #include <zvofx/msgsets/investment/balance.h>
+#include <zvofx/msgsets/investment/security_id.h>
 #include <zvofx/msgsets/investment/security_list.h>
+#include <zvofx/msgsets/signon/account.h>
 #include <zvofx/msgsets/signon/sign_on.h>
+#include <zvofx/msgsets/tax/amounts.h>
+#include <zvofx/msgsets/tax/holders.h>
 
 #include <memory>
 #include <string>
@@ -29,6 +40,24 @@ class ZVHalfRead : public ZVDataObj {
   ZV_TEXT(MEMO, Memo, 255);
 };
 ZV_DEFINE_BASE(HalfRead);
+
+/// A host's aggregate that keeps its code in a status of its own, and hands that status the element.
+class ZVCoded : public ZVDataObj {
+  ZV_AGGREGATE(ZVCoded, ZVDataObj, OTHER);
+
+  ZV_ENTRY(CODE);
+  ZV_TEXT(MEMO, Memo, 255);
+
+ public:
+  using ZVDataObj::HandleTagElement;
+  ZVParseStatus HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text) override {
+    const bool isCode = entry && entry->id == ZVTAG_CODE;
+    return isCode ? m_status.HandleTagElement(entry, text) : ZVDataObj::HandleTagElement(entry, text);
+  }
+
+  ZVStatus m_status{1};
+};
+ZV_DEFINE_BASE(Coded);
 
 namespace zvofx::test {
 namespace {
@@ -51,8 +80,8 @@ std::vector<ZVDataObj*> ObjectsOf(ZVDataObj& root) {
   return objects;
 }
 
-/// Hands each object of the tree each tag that it lists, as start tag and as element, and its own end tag, and offers
-/// it a child; it is to refuse them all.
+/// Hands each object of the tree each tag that it lists as a start tag, and its own end tag, and offers it a child:
+/// with no parse running, it is to refuse them all. Elements are for any caller to hand over.
 void ExpectNoHandlerActs(ZVDataObj& root) {
   for (ZVDataObj* object : ObjectsOf(root)) {
     const std::string name(TagName(object->GetType()));
@@ -60,14 +89,14 @@ void ExpectNoHandlerActs(ZVDataObj& root) {
     object->GetArrayOfValidTags(valid);
     for (const ZVTagEntry& listed : valid) {
       const Entry entry(listed.tag);
-      EXPECT_EQ(object->HandleTagStart(&entry), ZVPS_NOOBJECT) << name << " <" << entry.text << '>';
-      EXPECT_EQ(object->HandleTagElement(&entry, "1"), ZVPS_NOOBJECT) << name << " <" << entry.text << ">1";
+      const ZVParseStatus status = object->HandleTagStart(&entry);
+      EXPECT_TRUE(status == ZVPS_NOOBJECT || status == ZVPS_NOTHANDLED || status == ZVPS_NOTSUPPORTED)
+          << name << " <" << entry.text << "> " << status;
     }
     const Entry end(object->GetType());
     EXPECT_EQ(object->HandleTagEnd(&end), ZVPS_NOOBJECT) << name;
     ZVStatus child;
-    EXPECT_EQ(object->PushAndSetObject(&child, ZVTAG_STATUS), ZVPS_NOOBJECT) << name;
-    EXPECT_EQ(child.GetMsgSetVersion(), 0) << name;
+    EXPECT_EQ(object->PushAndSetObject(&child, ZVTAG_NONE), ZVPS_NOOBJECT) << name;
   }
 }
 
@@ -80,7 +109,7 @@ void ExpectUntouchedByHandlers(ZVFile& file) {
   EXPECT_EQ(WrittenFile(file), before);
 }
 
-TEST_P(Fixture, NoHandlerActsAfterTheParseNorInACopy) {
+TEST_P(Fixture, NoStartOrEndTagActsAfterTheParseNorInACopy) {
   const auto file = NewFile();
   ParseCleanly(FixtureText(GetParam()), *file);  // with a parser that is gone
   ExpectUntouchedByHandlers(*file);
@@ -90,7 +119,7 @@ TEST_P(Fixture, NoHandlerActsAfterTheParseNorInACopy) {
   ExpectUntouchedByHandlers(*copy);
 }
 
-TEST(Handlers, ActNotAfterTheParseWhileTheParserLives) {
+TEST(Handlers, StartAndEndTagsActNotAfterTheParseWhileTheParserLives) {
   const std::string text = FixtureText("banking/statement_v1_response");
   ZVSimpleParser parser;
   ZVFileRs file;
@@ -108,7 +137,7 @@ TEST(Handlers, ActNotAfterTheParseWhileTheParserLives) {
   ExpectUntouchedByHandlers(multipart);
 }
 
-TEST(Handlers, DuringAParseOnlyTheCurrentObjectActs) {
+TEST(Handlers, DuringAParseOnlyTheCurrentObjectTakesStartTags) {
   const auto file = ReadResponse("banking/statement_v1_response");
   const std::string before = WrittenFile(*file);
   const Entry status(ZVTAG_STATUS);
@@ -122,15 +151,144 @@ TEST(Handlers, DuringAParseOnlyTheCurrentObjectActs) {
     // A parse that runs inside this one leaves it to go on.
     ZVStatus inner(1);
     EXPECT_EQ(ParseInto(inner, "<CODE>0<SEVERITY>INFO"), ZVPS_OK);
-    EXPECT_EQ(inner.HandleTagElement(&code, "1"), ZVPS_NOOBJECT);
     EXPECT_EQ(signOn.HandleTagElement(&serverDate, "20240301"), ZVPS_OK);
     EXPECT_EQ(signOn.HandleTagStart(&status), ZVPS_OK);
     // Now the new status is being filled, and the sign-on waits for it.
-    EXPECT_EQ(signOn.HandleTagElement(&serverDate, "20250101"), ZVPS_NOOBJECT);
+    EXPECT_EQ(signOn.HandleTagStart(&status), ZVPS_NOOBJECT);
     EXPECT_EQ(signOn.GetStatus()->HandleTagElement(&code, "2000"), ZVPS_OK);
   });
   EXPECT_EQ(WrittenFile(*file), before);
   EXPECT_EQ(Written(signOn), "<STATUS><CODE>2000</STATUS><DTSERVER>20240301");
+}
+
+template <class T>
+std::unique_ptr<ZVDataObj> Made(ZVTagID type = ZVTAG_NONE) {
+  auto object = std::make_unique<T>(1);
+  if (type) object->SetType(type);
+  return object;
+}
+
+TEST(Handlers, TakeElementsWithoutAParse) {
+  struct Case {
+    std::unique_ptr<ZVDataObj> (*make)(ZVTagID);
+    ZVTagID type;
+    ZVTagID tag;
+    const char* text;
+    ZVParseStatus status;
+    const char* written;  // null for a file, which writes its headers
+    Records records;      // whose object is the one handed the element
+  };
+  const Case cases[] = {
+      {Made<ZVCapGainAgg>, ZVTAG_NONE, ZVTAG_TOTCAPGAIN, "12.50", ZVPS_OK, "<TOTCAPGAIN>12.5", {}},
+      {Made<ZVStatus>, ZVTAG_NONE, ZVTAG_CODE, "2000", ZVPS_OK, "<CODE>2000", {}},
+      {Made<ZVBankAccount>, ZVTAG_NONE, ZVTAG_BANKID, "123456789", ZVPS_OK, "<BANKID>123456789", {}},
+      {Made<ZVBankStatementTx>, ZVTAG_NONE, ZVTAG_FITID, "f", ZVPS_OK, "<FITID>f", {}},
+      {Made<ZVSecID>, ZVTAG_NONE, ZVTAG_UNIQUEID, "u", ZVPS_OK, "<UNIQUEID>u", {}},
+      {Made<ZVPayee>, ZVTAG_NONE, ZVTAG_NAME, "n", ZVPS_OK, "<NAME>n", {}},
+      {Made<ZVInvoice>, ZVTAG_NONE, ZVTAG_INVNO, "7", ZVPS_OK, "<INVNO>7", {}},
+      {Made<ZVTransRs>, ZVTAG_STMTTRNRS, ZVTAG_TRNUID, "1", ZVPS_OK, "<TRNUID>1", {}},
+      {Made<ZVVelkSurveyItem>, ZVTAG_NONE, ZVTAG_VELK_XVLLABEL, "x", ZVPS_OK, "<VELK.XVLLABEL>x", {}},
+      {Made<ZVCkfrSponsorInfo>, ZVTAG_NONE, ZVTAG_FID, "f", ZVPS_OK, "<FID>f", {}},
+      // A tag that the class does not know.
+      {Made<ZVSecID>, ZVTAG_NONE, ZVTAG_TICKER, "t", ZVPS_NOTHANDLED, "", {}},
+      {Made<ZVCCClosing>, ZVTAG_NONE, ZVTAG_BALMIN, "5", ZVPS_NOTHANDLED, "", {}},
+      // A holder reads no tag.
+      {Made<ZVTax1099TrnRq>, ZVTAG_NONE, ZVTAG_TRNUID, "1", ZVPS_NOTHANDLED, "", {}},
+      // The envelope takes no element of its own.
+      {Made<ZVFile>, ZVTAG_NONE, ZVTAG_MEMO, "m", ZVPS_NOTSUPPORTED, nullptr, {}},
+      {Made<ZVFileRs>,
+       ZVTAG_NONE,
+       ZVTAG_MEMO,
+       "m",
+       ZVPS_NOTHANDLED,
+       nullptr,
+       {{ZVPW_INVALIDELEM, "m", "MEMO", ZVTAG_OFXFILERS}}},
+      {Made<ZVResponse>, ZVTAG_NONE, ZVTAG_MEMO, "m", ZVPS_OK, "", {{ZVPW_INVALIDELEM, "m", "MEMO", ZVTAG_MEMO}}},
+      {Made<ZVMessageSetRs>,
+       ZVTAG_BANKMSGSRSV1,
+       ZVTAG_MEMO,
+       "m",
+       ZVPS_OK,
+       "",
+       {{ZVPW_INVALIDELEM, "m", "MEMO", ZVTAG_MEMO}}},
+  };
+  for (const Case& test : cases) {
+    const Entry entry(test.tag);
+    for (const bool plainText : {true, false}) {
+      const std::unique_ptr<ZVDataObj> object = test.make(test.type);
+      const std::string name = std::string(TagName(object->GetType())) + " <" + entry.text + ">";
+      ClearLog();
+      const ZVParseStatus status = plainText ? object->HandleTagElement(&entry, test.text)
+                                             : object->HandleTagElement(&entry, ZVString(test.text));
+      EXPECT_EQ(status, test.status) << name;
+      if (test.written) {
+        EXPECT_EQ(Written(*object), test.written) << name;
+      }
+      Records expected = test.records;
+      for (Record& record : expected) record.object = object.get();
+      EXPECT_EQ(TakeLog(), expected) << name;
+    }
+  }
+}
+
+TEST(Handlers, TakeElementsAfterTheParseAndFromAHostThatHandsThemOn) {
+  const Entry code(ZVTAG_CODE);
+  ZVStatus parsed(1);
+  ASSERT_EQ(ParseInto(parsed, "<CODE>0<SEVERITY>INFO"), ZVPS_OK);
+  EXPECT_EQ(parsed.HandleTagElement(&code, "2000"), ZVPS_OK);
+  EXPECT_EQ(Written(parsed), "<CODE>2000<SEVERITY>INFO");
+
+  // The host's object hands CODE to a status that no parse fills.
+  ZVCoded coded(1);
+  EXPECT_EQ(ParseInto(coded, "<CODE>2000<MEMO>m"), ZVPS_OK);
+  EXPECT_EQ(coded.m_status.GetCode(), 2000);
+  EXPECT_EQ(coded.GetMemo(), "m");
+}
+
+TEST(Handlers, StartTagsNeedAParseOnlyToMakeOrPassOverAChild) {
+  const std::tuple<std::unique_ptr<ZVDataObj>, ZVTagID, ZVParseStatus> cases[] = {
+      // Without children, a start tag is not handled.
+      {Made<ZVSecID>(), ZVTAG_TICKER, ZVPS_NOTHANDLED},
+      {Made<ZVSecID>(), ZVTAG_UNIQUEID, ZVPS_NOTHANDLED},
+      {Made<ZVStatus>(), ZVTAG_CODE, ZVPS_NOTHANDLED},
+      {Made<ZVTax1099TrnRq>(), ZVTAG_TAX1099RQ, ZVPS_NOTHANDLED},
+      {Made<ZVFile>(), ZVTAG_OFX, ZVPS_NOTSUPPORTED},
+      // A class that makes children needs the parse for any start tag.
+      {Made<ZVSignOnRs>(), ZVTAG_STATUS, ZVPS_NOOBJECT},
+      {Made<ZVSignOnRs>(), ZVTAG_MEMO, ZVPS_NOOBJECT},
+      {Made<ZVFileRs>(), ZVTAG_OFX, ZVPS_NOOBJECT},
+      // So does a tag that the class lists but does not read, which the parse passes over.
+      {Made<ZVHalfRead>(), ZVTAG_STATUS, ZVPS_NOOBJECT},
+      {Made<ZVHalfRead>(), ZVTAG_BAL, ZVPS_NOOBJECT},
+      {Made<ZVHalfRead>(), ZVTAG_MEMO, ZVPS_NOTHANDLED},
+  };
+  for (const auto& [object, tag, status] : cases) {
+    const Entry entry(tag);
+    EXPECT_EQ(object->HandleTagStart(&entry), status) << TagName(object->GetType()) << " <" << entry.text << '>';
+  }
+  EXPECT_EQ(TakeLog(), Records{});
+}
+
+TEST(Handlers, PushAndSetObjectMarksTheTagAndGivesTheVersionBeforeItAsksForAParse) {
+  ZVSignOnRs signOn(2);
+  EXPECT_EQ(signOn.PushAndSetObject(nullptr, ZVTAG_STATUS), ZVPS_NOOBJECT);
+  EXPECT_FALSE(signOn.ValidateTag(ZVTAG_STATUS));
+
+  const std::tuple<ZVTagID, ZVParseStatus, ZVTagID, bool> cases[] = {
+      // tag, answer, the child's tag, whether the tag is marked
+      {ZVTAG_MEMO, ZVPS_NOTHANDLED, ZVTAG_MEMO, false},  // not one that the sign-on lists
+      {ZVTAG_STATUS, ZVPS_NOOBJECT, ZVTAG_STATUS, true},
+      {ZVTAG_NONE, ZVPS_NOOBJECT, ZVTAG_CODE, false},
+  };
+  for (const auto& [tag, status, childTag, marked] : cases) {
+    ZVSignOnRs parent(2);
+    ZVStatus child;
+    child.SetType(ZVTAG_CODE);
+    EXPECT_EQ(parent.PushAndSetObject(&child, tag), status) << tag;
+    EXPECT_EQ(child.GetType(), childTag) << tag;
+    EXPECT_EQ(static_cast<bool>(parent.ValidateTag(ZVTAG_STATUS)), marked) << tag;
+    EXPECT_EQ(child.GetMsgSetVersion(), status == ZVPS_NOTHANDLED ? 0 : 2) << tag;
+  }
 }
 
 TEST(Handlers, WhatOutlivesTheParseIsThatAnObjectWasRead) {

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 /// Has the tags of its base at other positions, or not at all.
@@ -136,6 +137,81 @@ TEST(DeepCopy, AnswersZeroForEveryAllocationThatFails) {
     const bool copied = target.DeepCopyFrom(&source);
     ASSERT_NE(copied, allocator.HasFailed()) << n;
     if (!allocator.HasFailed()) break;
+  }
+}
+
+/// A statement request wrapper with this identifier and body.
+ZVTransRq* Wrapper(const char* id, ZVTransBase* body) {
+  auto* wrapper = Typed<ZVTransRq>(ZVTAG_STMTTRNRQ);
+  wrapper->SetTransUserID(id);
+  wrapper->SetActualTrans(body);
+  return wrapper;
+}
+
+TEST(DeepCopy, WithinOneTreeEndsEqualToTheSourceAsItWas) {
+  using Copy = std::function<ZVFlag(ZVTransRq & target, ZVTransRq & source)>;
+  const std::pair<const char*, Copy> copies[] = {
+      {"DeepCopyFrom", [](ZVTransRq& target, ZVTransRq& source) { return target.DeepCopyFrom(&source); }},
+      {"through the base",
+       [](ZVTransRq& target, const ZVTransRq& source) {
+         return target.DeepCopyFrom(static_cast<const ZVDataObj*>(&source));
+       }},
+      {"DeepCopyTo",
+       [](ZVTransRq& target, ZVTransRq& source) {
+         ZVTransRq* pointer = &target;
+         return DeepCopyTo<ZVTransRq>(&source, &pointer);
+       }},
+  };
+  // A wrapper's body may be any ZVTransBase, a wrapper among them. Each case names the depths of target and source.
+  const std::pair<int, int> cases[] = {{0, 1}, {0, 2}, {1, 2}, {1, 0}, {2, 0}};
+  for (const auto& [name, copy] : copies) {
+    for (const auto& [targetDepth, sourceDepth] : cases) {
+      SCOPED_TRACE(testing::Message() << name << " into depth " << targetDepth << " from depth " << sourceDepth);
+      auto* request = new ZVBankStatementRq(1);
+      request->SetIncTransaction(new ZVIncTransaction(1));
+      const std::unique_ptr<ZVTransRq> outer(Wrapper("1", Wrapper("2", Wrapper("3", request))));
+      const auto at = [&](int depth) {
+        ZVTransRq* wrapper = outer.get();
+        while (depth-- > 0) wrapper = static_cast<ZVTransRq*>(wrapper->GetActualTrans());
+        return wrapper;
+      };
+      ZVTransRq& target = *at(targetDepth);
+      ZVTransRq& source = *at(sourceDepth);
+      const std::string was = Written(source);
+
+      EXPECT_EQ(copy(target, source), 1);
+      EXPECT_EQ(Written(target), was);
+      EXPECT_EQ(TakeLog(), Records{});
+    }
+  }
+
+  // A file and one of its parts, both ways.
+  for (const bool fromPart : {true, false}) {
+    SCOPED_TRACE(fromPart ? "from a part" : "into a part");
+    ZVFile file;
+    file.SetMIMEBody("outer");
+    file.SetHeader(ZVHEADERTAG_NEWFILEUID, "outer");
+    auto* part = new ZVFile;
+    part->SetMIMEBody("inner");
+    part->SetHeader(ZVHEADERTAG_NEWFILEUID, "inner");
+    part->AppendSubfile(new ZVFile);
+    file.AppendSubfile(part);
+    file.AppendSubfile(new ZVFile);
+    ZVFile& target = fromPart ? file : *part;
+    ZVFile& source = fromPart ? *part : file;
+    ZVFile was;
+    ASSERT_EQ(was.DeepCopyFrom(&source), 1);
+
+    EXPECT_EQ(target.DeepCopyFrom(&source), 1);
+    EXPECT_EQ(target.GetNumberOfSubfiles(), was.GetNumberOfSubfiles());
+    EXPECT_STREQ(target.GetMIMEBody(), was.GetMIMEBody());
+    EXPECT_EQ(Written(target), Written(was));
+    // The headers of every file in the copy are those that the source's files had.
+    for (std::uint16_t index = 0; index < was.GetNumberOfSubfiles(); ++index) {
+      const ZVString* had = was.GetSubfile(index)->GetHeader(ZVHEADERTAG_NEWFILEUID);
+      const ZVString* has = target.GetSubfile(index)->GetHeader(ZVHEADERTAG_NEWFILEUID);
+      EXPECT_EQ(had ? had->View() : "", has ? has->View() : "") << index;
+    }
   }
 }
 

@@ -216,8 +216,11 @@ TEST(FileCopy, NoFileComesToContainItself) {
   auto* inner = new ZVFile;
   outer.AppendSubfile(inner);
   EXPECT_EQ(inner->AppendSubfile(&outer), 0);
-  EXPECT_EQ(outer.DeepCopyFrom(inner), 0);
-  EXPECT_EQ(inner->DeepCopyFrom(&outer), 0);
+  // A copy within one tree copies a copy of its source, which holds the part as it was.
+  EXPECT_EQ(inner->DeepCopyFrom(&outer), 1);
+  ASSERT_EQ(inner->GetNumberOfSubfiles(), 1);
+  EXPECT_NE(inner->GetSubfile(0), inner);
+  EXPECT_EQ(inner->GetSubfile(0)->GetNumberOfSubfiles(), 0);
   EXPECT_EQ(outer.SetSubfile(0, inner), 1);
 }
 

@@ -2,6 +2,7 @@
 #include <support/log.h>
 #include <support/scoped_factory.h>
 #include <support/wire.h>
+#include <zvofx/framework/status.h>
 #include <zvofx/msgsets/banking/statement.h>
 
 #include <memory>
@@ -122,7 +123,27 @@ TEST(HostClasses, SeeTheVersionAndTheFactoryThatTheBaseKeeps) {
     EXPECT_EQ(HostObject::Installed(), (Factory{ZVDataObj::GetFactory(), 0}));
     EXPECT_NE(ZVDataObj::GetFactory(), builtIn);
   }
-  EXPECT_EQ(HostObject::Installed(), (Factory{builtIn, 1}));
+  // Null leaves none installed, until the next use makes the default factory.
+  EXPECT_EQ(HostObject::Installed(), (Factory{nullptr, 0}));
+  ZVDataObjFactory* const made = ZVDataObj::GetFactory();
+  EXPECT_EQ(HostObject::Installed(), (Factory{made, 1}));
+  EXPECT_EQ(made->GetVersion(), 1);
+}
+
+TEST(HostClasses, GetTheDefaultFactoryAfreshAfterTheyInstallNone) {
+  // Whatever the host made of the library's factory, the next default one makes objects of version 1.
+  *ZVDataObj::GetFactory() = ZVDataObjFactory(2);
+  ASSERT_EQ(ZVDataObj::GetFactory()->GetVersion(), 2);
+  EXPECT_EQ(ZVDataObj::SetFactory(nullptr), 1);
+  EXPECT_EQ(ZVDataObj::GetFactory()->GetVersion(), 1);
+  const std::unique_ptr<ZVStatus> status(ZVDataObj::GetFactory()->NewStatus());
+  EXPECT_EQ(status->GetMsgSetVersion(), 1);
+
+  {
+    const ScopedFactory factory(2);
+    EXPECT_EQ(ZVDataObj::GetFactory()->GetVersion(), 2);
+  }
+  EXPECT_EQ(ZVDataObj::GetFactory()->GetVersion(), 1);
 }
 
 TEST(HostClasses, TheVersionOfATagIsItsLastDigit) {

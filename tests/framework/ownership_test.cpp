@@ -2,6 +2,7 @@
 #include <support/log.h>
 #include <support/setters.h>
 #include <support/wire.h>
+#include <zvofx/core/parser/parse_log.h>
 #include <zvofx/framework/file.h>
 #include <zvofx/framework/message_set.h>
 #include <zvofx/msgsets/banking/statement.h>
@@ -9,6 +10,7 @@
 #include <zvofx/msgsets/billpay/invoice.h>
 #include <zvofx/msgsets/investment/transaction_list.h>
 #include <zvofx/msgsets/signon/account_service.h>
+#include <zvofx/msgsets/signon/description.h>
 #include <zvofx/msgsets/signon/sign_on.h>
 
 #include <functional>
@@ -147,6 +149,37 @@ TEST(Ownership, NoObjectHoldsItselfOrATreeThatHoldsIt) {
   auto* body = new ZVBankStatementRq(1);
   EXPECT_EQ(wrapper->SetActualTrans(body), 1);
   EXPECT_EQ(ChildTags(*wrapper), Tags{ZVTAG_STMTRQ});
+}
+
+TEST(Ownership, AValueThatAListHoldsIsRefusedByEveryOtherList) {
+  ZVMessageSetCore first(1), second(1);
+  ASSERT_EQ(first.AppendLanguage(ZVString("ENG")), 1);
+  ZVLanguage* language = first.GetLanguage(0);
+  EXPECT_EQ(second.AppendLanguage(language), 0);
+  EXPECT_EQ(second.SetLanguage(0, language), 0);
+  EXPECT_EQ(first.AppendLanguage(language), 0);
+  EXPECT_EQ(first.SetLanguage(0, language), 1);
+  EXPECT_EQ(first.GetNumLanguage(), 1);
+  EXPECT_EQ(second.GetNumLanguage(), 0);
+  EXPECT_FALSE(second.ValidateTag(ZVTAG_LANGUAGE));
+
+  // What other owners lend, given to a list of its kind.
+  ZVFile file;
+  ZVString name("content-type");
+  ASSERT_EQ(file.SetHeader(ZVHEADERTAG_VERSION, "102"), 1);
+  ASSERT_EQ(file.HandleHeader(static_cast<ZVHeaderTag>(-1), "text/plain", &name), ZVPS_OK);
+  ZVParseLogger log, other;
+  ASSERT_EQ(log.AppendParseException(ZVPW_TOOLONG, "text", "", ZVTAG_NONE, nullptr), 1);
+  ZVParseException* record = log.Get(0);
+  ZVDynamicArrayString texts;
+  ZVDynamicArrayMIMEHeader lines;
+  EXPECT_EQ(texts.Append(file.GetHeader(ZVHEADERTAG_VERSION)), 0);
+  EXPECT_EQ(lines.Append(file.GetMIMEHeader(0)), 0);
+  EXPECT_EQ(other.AppendParseException(record), 0);
+  EXPECT_EQ(log.AppendParseException(record), 0);
+  EXPECT_EQ(texts.Entries() + lines.Entries() + other.Entries(), 0);
+  EXPECT_EQ(log.Entries(), 1);
+  EXPECT_STREQ(record->text, "text");
 }
 
 TEST(Ownership, AnInvoiceOfVersion1KeepsItsAdjustmentsWhenItRefusesOne) {

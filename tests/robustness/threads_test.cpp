@@ -71,5 +71,11 @@ TEST(Threads, ParseCopyBuildAndMakeIdentifiersAtOnceFromTheFirstUseOn) {
   EXPECT_EXIT(std::exit(ThreadsAgree() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
+// With no factory installed, the threads' first use brings the default one back.
+TEST(Threads, ParseAtOnceWhereNoFactoryIsInstalled) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(ZVDataObj::SetFactory(nullptr) && ThreadsAgree() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace zvofx::test

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 using namespace zvofx;
 using namespace zvofx::option;
@@ -18,6 +19,19 @@ constexpr std::size_t kMaxChildCount = std::numeric_limits<std::uint16_t>::max()
 
 constexpr Table kEmptyTable;
 constexpr ZVTagEntry kNoTags{};
+
+/// Whether a copy is under way on this thread. Only its outermost call may find source and target within one tree; the
+/// parts that it copies next lie apart.
+thread_local bool t_copying = false;
+
+/// Marks the thread as copying, as long as it lives.
+class Copying {
+ public:
+  Copying() { t_copying = true; }
+  Copying(const Copying&) = delete;
+  Copying& operator=(const Copying&) = delete;
+  ~Copying() { t_copying = false; }
+};
 
 const Table& TableOf(const ZVDataObj& object) { return object.GetSchema().table; }
 
@@ -134,6 +148,15 @@ ZVDataObj* ChildAt(const ZVDataObj& object, std::size_t index) {
 
 /// Whether the class reads a tag of this row, as an element or as a child.
 bool HasReader(const Row& row) { return row.setText || row.create; }
+
+/// What a start tag gets while no parse fills the object. Only a parse makes children, or passes a tag over; the other
+/// tags are not handled.
+[[gnu::cold, gnu::noinline]] ZVParseStatus StartOutsideAParse(const ZVDataObj& object, const Table& table,
+                                                              const ZVTagDictionaryEntry* entry) {
+  const Row* row = entry ? FindRow(object, table, entry->id) : nullptr;
+  const bool makesChildren = std::ranges::any_of(table.rows, [](const Row& any) { return any.create != nullptr; });
+  return makesChildren || (row && !HasReader(*row)) ? ZVPS_NOOBJECT : ZVPS_NOTHANDLED;
+}
 
 bool AreRelated(const Schema& a, const Schema& b) {
   if (&a == &b) return a.base != nullptr;  // Of a class written by hand, nothing is known.
@@ -337,6 +360,15 @@ ZVFlag ZVDataObj::DeepCopyFrom(const ZVDataObj* source) {
 }
 
 ZVFlag ZVDataObj::CopyFrom(const ZVDataObj& source) {
+  if (!t_copying) {
+    const Copying copying;
+    // A copy deletes and overwrites the target's tree as it goes, and reads the source's, so where the one lies within
+    // the other, the source is copied whole first. Only an object that a parent holds can lie within another.
+    const bool apart = !(source.IsHeld() && Holds(*this, source)) && !(IsHeld() && Holds(source, *this));
+    if (apart) return ZVDataObj::CopyFrom(source);
+    const std::unique_ptr<ZVDataObj> whole = Duplicate(source);
+    return whole && ZVDataObj::CopyFrom(*whole);
+  }
   const Table& table = TableOf(*this);
   const Table& sourceTable = TableOf(source);
   // An assignment between references to a base can bring a sibling here, whose fields are of other types.
@@ -356,6 +388,11 @@ ZVFlag ZVDataObj::CopyFrom(const ZVDataObj& source) {
 }
 
 const Schema* ZVDataObj::ClassTakenBy(const void*, ZVTagID) const { return &kSchema; }
+
+ZVDataObj& ZVDataObj::HeldByAValue() {
+  static ZVDataObj value;
+  return value;
+}
 
 void ZVDataObj::CarryMarksFrom(const ZVDataObj& source) {
   m_marks = {};
@@ -432,10 +469,12 @@ ZVParser* ZVDataObj::ParserFilling() const {
 
 bool ZVDataObj::IsBeingParsed() const { return ParserFilling() != nullptr; }
 
-ZVParseStatus ZVDataObj::PassOver(const ZVTagDictionaryEntry& entry) {
+ZVParseStatus ZVDataObj::PassOver(const ZVTagDictionaryEntry& entry) { return PassOver(entry, ViewOf(entry.name)); }
+
+ZVParseStatus ZVDataObj::PassOver(const ZVTagDictionaryEntry& entry, std::string_view context) {
   ZVParser* parser = ParserFilling();
   if (!parser) return ZVPS_NOOBJECT;
-  Warn(ZVPW_INVALIDAGG, {}, ViewOf(entry.name), entry.id, this);
+  Warn(ZVPW_INVALIDAGG, {}, context, entry.id, this);
   parser->PassOver(*this);
   return ZVPS_OK;
 }
@@ -450,9 +489,11 @@ ZVParseStatus ZVDataObj::HandleHeader(ZVHeaderTag, const ZVString&, ZVString*) {
 ZVFlag ZVDataObj::ValidateHeaders(ZVFlag) const { return 1; }
 
 ZVParseStatus ZVDataObj::HandleTagStart(const ZVTagDictionaryEntry* entry) {
-  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   const Table& table = TableOf(*this);
-  const Row* row = entry && !(table.options & Holder) ? FindRow(*this, table, entry->id) : nullptr;
+  if (table.options & Holder) return ZVPS_NOTHANDLED;
+  if (!IsBeingParsed()) [[unlikely]]
+    return StartOutsideAParse(*this, table, entry);
+  const Row* row = entry ? FindRow(*this, table, entry->id) : nullptr;
   if (!row) return ZVPS_NOTHANDLED;
   // An element that stands as an aggregate is a failure; a tag that the class has no reader for is not.
   if (!row->create) return HasReader(*row) ? ZVPS_NOTHANDLED : PassOver(*entry);
@@ -466,7 +507,6 @@ ZVParseStatus ZVDataObj::HandleTagElement(const ZVTagDictionaryEntry* entry, con
 }
 
 ZVParseStatus ZVDataObj::HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text) {
-  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   const Table& table = TableOf(*this);
   if (!entry || (table.options & Holder)) return ZVPS_NOTHANDLED;
   const Row* row = FindRow(*this, table, entry->id);
@@ -491,12 +531,14 @@ ZVParseStatus ZVDataObj::HandleTagEnd(const ZVTagDictionaryEntry* entry) {
 }
 
 ZVParseStatus ZVDataObj::PushAndSetObject(ZVDataObj* child, ZVTagID tag) {
-  ZVParser* parser = ParserFilling();
-  if (!child || !parser) return ZVPS_NOOBJECT;
+  if (!child) return ZVPS_NOOBJECT;
   if (tag) {
     child->SetType(tag);
     if (!SetTag(tag)) return ZVPS_NOTHANDLED;
   }
   if (const std::uint16_t version = GetMsgSetVersion()) child->SetMsgSetVersion(version);
+  // Only the parse that fills this object can fill the child next.
+  ZVParser* parser = ParserFilling();
+  if (!parser) return ZVPS_NOOBJECT;
   return parser->PushObject(child) ? ZVPS_OK : ZVPS_TOODEEP;
 }

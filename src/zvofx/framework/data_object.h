@@ -9,12 +9,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
 class ServerImpl;
 class ZVBuilder;
 class ZVDataObjFactory;
 class ZVParser;
 class ZVString;
+class ZVVariant;
 enum ZVHeaderTag : std::int32_t;
 
 namespace zvofx {
@@ -102,7 +104,8 @@ class ZVDataObj {
 
   // Children, which the object owns.
 
-  /// Whether a parent holds the object, in a slot or a list. No other place takes it until it is given up.
+  /// Whether a parent holds the object, in a slot or a list, or a variant does. No other place takes it until it is
+  /// given up.
   ZVFlag IsHeld() const { return m_holder != nullptr; }
   /// Null for an empty slot.
   virtual ZVDataObj* GetChild(std::uint16_t index) const;
@@ -144,9 +147,10 @@ class ZVDataObj {
   /// Writes start tag, content and end tag. Without a tag, the object's own is used.
   virtual ZVBuildStatus BuildObject(ZVBuilder* builder, ZVTagID tag = ZVTAG_NONE) const;
 
-  // Reading. Any answer but ZVPS_OK ends the parse. The handlers of tags act only while the object is the current one
-  // of the calling thread's running parse (IsBeingParsed); at any other time they answer ZVPS_NOOBJECT and change
-  // nothing.
+  // Reading. Any answer but ZVPS_OK ends the parse. An element may be handed to HandleTagElement at any time, by the
+  // parser or by the host. What needs the parse, an end tag, the start tag of a class that makes children or of a tag
+  // that the parse passes over, and the push of PushAndSetObject, works only while the object is the current one of
+  // the calling thread's running parse (IsBeingParsed); at any other time it answers ZVPS_NOOBJECT and changes nothing.
 
   /// Notes that a parser fills the object, which the object remembers after the parse: it keeps no link to the parser.
   virtual ZVParseStatus SetupForParsing(ZVParser* parser);
@@ -157,7 +161,9 @@ class ZVDataObj {
   virtual ZVParseStatus HandleTagElement(const ZVTagDictionaryEntry* entry, const char* text);
   virtual ZVParseStatus HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text);
   virtual ZVParseStatus HandleTagEnd(const ZVTagDictionaryEntry* entry);
-  /// Gives a new child its tag and this object's version, marks the tag, and has the parser fill the child.
+  /// Gives a new child its tag and this object's version, marks the tag, and has the parser fill the child. With no
+  /// child, ZVPS_NOOBJECT; with a tag that does not apply, ZVPS_NOTHANDLED; and when no parse fills this object,
+  /// ZVPS_NOOBJECT after the tag, the mark and the version.
   virtual ZVParseStatus PushAndSetObject(ZVDataObj* child, ZVTagID tag);
   /// Whether a parse has ever filled the object, or the one that it is a copy of.
   bool WasParsed() const { return m_parsed; }
@@ -168,17 +174,19 @@ class ZVDataObj {
 
   // The process.
 
-  /// The factory that makes every child. Never null; the default one makes objects of version 1.
+  /// The factory that makes every child. Never null: with none installed, it installs the library's own one, whose
+  /// objects are of version 1. Threads may meet here.
   static ZVDataObjFactory* GetFactory();
-  /// The factory stays the host's, and null brings the default one back. No other thread may be using the library.
+  /// The factory stays the host's. Null installs none, so that the next GetFactory brings the default one back. No
+  /// other thread may be using the library.
   static ZVFlag SetFactory(ZVDataObjFactory* factory);
   static const char* GetZVSDKVersion();
 
  protected:
   /// The text that GetZVSDKVersion answers.
   static constexpr const char* m_verZVSDK = VelkHXGetVersion();
-  /// The factory that GetFactory answers, and 1 while that is the library's own one, which is built in and never
-  /// deleted. Only SetFactory changes them.
+  /// The factory that SetFactory installed, null for none; and 1 while it is the library's own one, which GetFactory
+  /// installs when there is none.
   static ZVDataObjFactory* m_factoryObj;
   static std::uint16_t m_factoryAllocated;
 
@@ -196,9 +204,12 @@ class ZVDataObj {
   /// takes under `tag` now, or null where it takes nothing under that tag. Here it takes any object under any tag.
   virtual const zvofx::Schema* ClassTakenBy(const void* place, ZVTagID tag) const;
 
-  /// For a start tag that the object lists but does not read: logs ZVPW_INVALIDAGG, and has the parser skip the tag
-  /// with its content, as it does a tag that is not listed. ZVPS_OK, or ZVPS_NOOBJECT when not IsBeingParsed.
+  /// For a start tag that the object lists but does not read: logs ZVPW_INVALIDAGG with the tag's name as context,
+  /// and has the parser skip the tag with its content, as it does a tag that is not listed. ZVPS_OK, or ZVPS_NOOBJECT
+  /// when not IsBeingParsed.
   ZVParseStatus PassOver(const ZVTagDictionaryEntry& entry);
+  /// The same, with another context in the record.
+  ZVParseStatus PassOver(const ZVTagDictionaryEntry& entry, std::string_view context);
 
   /// For a class's own Build: writes the fields with these tags as the inherited Build would, in this order.
   ZVBuildStatus BuildFields(ZVBuilder* builder, std::initializer_list<ZVTagID> tags) const;
@@ -214,6 +225,8 @@ class ZVDataObj {
 
   std::size_t FindMark(ZVTagID tag) const;
   void StoreType(ZVTagID type);
+  /// Stands as the holder of an object that a value, such as a variant, holds outside any parent.
+  static ZVDataObj& HeldByAValue();
   int CountValidPresent() const;
   void CarryMarksFrom(const ZVDataObj& source);
 
@@ -231,6 +244,7 @@ class ZVDataObj {
   friend class zvofx::ChildSlot;
   friend struct zvofx::ChildList;
   friend struct zvofx::Place;
-  /// The parent whose slot or list holds the object, or null.
+  friend class ::ZVVariant;
+  /// The parent whose slot or list holds the object, that of HeldByAValue() for a variant, or null.
   ZVDataObj* m_holder = nullptr;
 };

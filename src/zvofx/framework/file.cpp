@@ -2,9 +2,11 @@
 
 #include <zvofx/core/containers/buffer.h>
 #include <zvofx/framework/define.h>
+#include <zvofx/framework/storage.h>
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <span>
 
 using namespace zvofx;
@@ -134,13 +136,9 @@ ZVParseStatus ZVFile::HandleHeader(ZVHeaderTag tag, const ZVString& value, ZVStr
   return name && !name->IsEmpty() && m_mimeHeaders.Put(name->View(), value.View()) ? ZVPS_OK : ZVPS_NOOBJECT;
 }
 
-ZVParseStatus ZVFile::HandleTagStart(const ZVTagDictionaryEntry*) {
-  return IsBeingParsed() ? ZVPS_NOTSUPPORTED : ZVPS_NOOBJECT;
-}
+ZVParseStatus ZVFile::HandleTagStart(const ZVTagDictionaryEntry*) { return ZVPS_NOTSUPPORTED; }
 
-ZVParseStatus ZVFile::HandleTagElement(const ZVTagDictionaryEntry*, const ZVString&) {
-  return IsBeingParsed() ? ZVPS_NOTSUPPORTED : ZVPS_NOOBJECT;
-}
+ZVParseStatus ZVFile::HandleTagElement(const ZVTagDictionaryEntry*, const ZVString&) { return ZVPS_NOTSUPPORTED; }
 
 ZVFlag ZVFile::SetFactory(ZVDataObjFactory* factory) { return factory && ZVDataObj::SetFactory(factory); }
 
@@ -156,8 +154,12 @@ bool ZVFile::IsWithin(const ZVFile& file) const { return this == &file || (m_par
 
 ZVFlag ZVFile::CopyFrom(const ZVDataObj& source) {
   const auto& file = static_cast<const ZVFile&>(source);
-  // A copy within one tree would delete its source, or never end.
-  if (IsWithin(file) || file.IsWithin(*this)) return 0;
+  // The headers are replaced before the rest, which would change a source that lies within this file's tree, or that
+  // holds this file. So such a copy starts from a whole copy of the source.
+  if (IsWithin(file) || file.IsWithin(*this)) {
+    const std::unique_ptr<ZVDataObj> whole = zvofx::Duplicate(file);
+    return whole && CopyFrom(*whole);
+  }
   m_headers.DeleteAll();
   for (std::uint16_t tag = 0; tag < file.m_headers.Entries(); ++tag) {
     if (const ZVString* value = file.m_headers.Get(tag); value && !m_headers.SetVal(tag, *value)) return 0;
@@ -278,7 +280,6 @@ ZVParseStatus ZVFileOFXBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
 }
 
 ZVParseStatus ZVFileOFXBase::HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text) {
-  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   if (entry) Warn(ZVPW_INVALIDELEM, LoggableText(entry->id, text.View()), ViewOf(entry->name), GetType(), this);
   return ZVPS_NOTHANDLED;
 }

@@ -25,6 +25,11 @@ class ZVMIMEHeader {
 
   ZVString name;
   ZVString value;
+
+ private:
+  friend class zvofx::HeldMark;
+
+  zvofx::HeldMark m_heldMark;
 };
 
 extern template class zvofx::TypedArray<ZVMIMEHeader>;

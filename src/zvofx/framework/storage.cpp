@@ -148,6 +148,7 @@ struct Place {
   /// where other items may have the tag, it is kept as well.
   static bool MovesTo(ZVDataObj& object, ZVTagID had, ZVTagID tag) {
     ZVDataObj& holder = *object.m_holder;
+    if (&holder == &ZVDataObj::HeldByAValue()) return true;
     if (!holder.IsValidTag(tag)) return false;
     const Table& table = holder.GetSchema().table;
     for (std::size_t position = 0; position < table.fields.size(); ++position) {
@@ -225,14 +226,6 @@ bool CopyAsPart(ZVDataObj& target, const ZVDataObj& source, ZVDataObj* parent) {
 
 using Owned = std::unique_ptr<ZVDataObj>;
 
-/// Null when the copy fails, or would not be of the source's class.
-Owned Duplicate(const ZVDataObj& source, ZVDataObj* parent) {
-  const Schema* schema = CreatableClassOf(source);
-  Owned copy(schema ? schema->create() : nullptr);
-  if (copy && !(copy->GetSchema().IsA(source.GetSchema()) && CopyInto(*copy, source, parent))) copy.reset();
-  return copy;
-}
-
 void DeleteItem(ChildList& list, std::uint16_t index) {
   const ZVDataObj* item = list.Get(index);
   list.UnSet(index);
@@ -244,11 +237,6 @@ bool IsHeldElsewhere(const ZVDataObj* object, const ZVDataObj* held) {
   return object && object->IsHeld() && object != held;
 }
 
-/// Whether `object` is `wanted`, or holds it at any depth.
-bool Holds(const ZVDataObj& object, const ZVDataObj& wanted) {
-  return &object == &wanted || !object.ForEachChild([&](const ZVDataObj* child) { return !Holds(*child, wanted); });
-}
-
 /// Whether `child` cannot go to `owner` in place of `held`: a parent holds it elsewhere, or it is `owner` or holds it.
 /// Only the root of a tree is held by none, so only a held owner can be within the child's tree.
 bool IsRefused(const ZVDataObj& owner, const ZVDataObj* child, const ZVDataObj* held) {
@@ -257,6 +245,17 @@ bool IsRefused(const ZVDataObj& owner, const ZVDataObj* child, const ZVDataObj* 
 }
 
 }  // namespace
+
+bool Holds(const ZVDataObj& object, const ZVDataObj& wanted) {
+  return &object == &wanted || !object.ForEachChild([&](const ZVDataObj* child) { return !Holds(*child, wanted); });
+}
+
+Owned Duplicate(const ZVDataObj& source, ZVDataObj* parent) {
+  const Schema* schema = CreatableClassOf(source);
+  Owned copy(schema ? schema->create() : nullptr);
+  if (copy && !(copy->GetSchema().IsA(source.GetSchema()) && CopyInto(*copy, source, parent))) copy.reset();
+  return copy;
+}
 
 void WarnAbout(ZVParseWarning warning, ZVTagID tag, const ZVString& text, const ZVDataObj* object) {
   const bool longSecret = warning == ZVPW_TOOLONG && IsSecret(tag);

@@ -183,6 +183,10 @@ ZVDataObj* ReleaseChild(ZVDataObj& owner, ChildSlot& slot);
 void ReplaceParsedChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child);
 /// The handling of a start tag: replaces the child held by a new one, and has the parser fill that.
 ZVParseStatus OpenChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, Creator create);
+/// Whether `object` is `wanted`, or holds it at any depth.
+bool Holds(const ZVDataObj& object, const ZVDataObj& wanted);
+/// A new object of the class of `source`, from the factory, made a copy of it for `parent`. Null when that fails.
+std::unique_ptr<ZVDataObj> Duplicate(const ZVDataObj& source, ZVDataObj* parent = nullptr);
 /// Makes `target` a copy of `source`, or empties it. An object of the source's class that it holds is used again.
 bool CopyChild(const ZVDataObj* source, ChildSlot& target, ZVDataObj* parent);
 /// The same for an object of the caller's. One that a parent holds is copied into, but never deleted: false.

@@ -56,6 +56,10 @@ std::string Repeat(const std::string& text, int count) {
 TEST(BuilderElements, EveryKindIsOneLineInBothForms) {
   ZVLanguage language;
   language = ZVString("ENG");
+  ZVDateTime longZone(2024, 2, 29, 1, 2, 3, 4);
+  longZone.SetTimeZone("Europe/Oslo", 1);
+  ZVTime fourLetterZone("170509");
+  fourLetterZone.SetTimeZone("AEST", 10);
   const ZVString text("Tom & <Jerry>");
   constexpr ZVTagID tag = ZVTAG_VELK_BID;
   const std::pair<Writer, std::string> cases[] = {
@@ -75,11 +79,14 @@ TEST(BuilderElements, EveryKindIsOneLineInBothForms) {
       {CALL(AddTagZVUShort(tag, 7, 'n', 40)), Repeat("n", 39) + "7"},
       {CALL(AddTagZVAmount(tag, ZVPrecisionInteger("-12.50"))), "-12.5"},
       {CALL(AddTagZVAmount(tag, ZVPrecisionInteger(-1, 28))), "-.0000000000000000000000000001"},
+      {CALL(AddTagZVAmount(tag, ZVPrecisionInteger("-0.00"))), "-0"},
       {CALL(AddTagZVQuantity(tag, ZVPrecisionInteger("3"))), "3"},
       {CALL(AddTagZVUnitPrice(tag, ZVPosPrecisionInteger("1.125"))), "1.125"},
       {CALL(AddTagZVRate(tag, ZVPercent("99.9"))), "99.9"},
       {CALL(AddTagZVDateTime(tag, ZVDateTime(2024, 2, 29))), "20240229"},
       {CALL(AddTagZVTime(tag, ZVTime("170509"))), "170509"},
+      {CALL(AddTagZVDateTime(tag, longZone)), "20240229010203.004[1:Europe/Oslo]"},
+      {CALL(AddTagZVTime(tag, fourLetterZone)), "170509[10:AEST]"},
       {CALL(AddElement(tag, ZVBANKTXTYPE_DIRECTDEP)), "DIRECTDEP"},
       {CALL(AddElement(tag, ZVUSPRODUCTTYPE_401K)), "401K"},
       {CALL(AddElement(tag, ZVSUBACCT_MARGIN)), "MARGIN"},
@@ -93,9 +100,8 @@ TEST(BuilderElements, EveryKindIsOneLineInBothForms) {
 }
 
 TEST(BuilderElements, RefusedValueLeavesAtMostItsStartTag) {
-  ZVDateTime markupInZone(2024, 2, 29, 1, 2, 3, 4), longZone = markupInZone;
+  ZVDateTime markupInZone(2024, 2, 29, 1, 2, 3, 4);
   markupInZone.SetTimeZone("<A>", 1);
-  longZone.SetTimeZone("Europe/Oslo", 1);
   // More digits than a reader takes back.
   const ZVPrecisionInteger manyPlaces(1, 29), largest = (ZVPrecisionInteger(UINT64_MAX) << 32) + UINT32_MAX;
   const Result empty{ZVBS_EMPTYSTRING, ""}, afterTag{ZVBS_BADVALUE, "<MEMO>"}, beforeTag{ZVBS_BADVALUE, ""};
@@ -111,9 +117,10 @@ TEST(BuilderElements, RefusedValueLeavesAtMostItsStartTag) {
       {CALL(AddLanguage(ZVLanguage())), beforeTag},
       {CALL(AddTagZVRate(tag, ZVPercent("150"))), afterTag},
       {CALL(AddTagZVUnitPrice(tag, ZVPosPrecisionInteger("-1"))), afterTag},
+      {CALL(AddTagZVUnitPrice(tag, ZVPosPrecisionInteger("-0"))), afterTag},
+      {CALL(AddTagZVRate(tag, ZVPercent("-0"))), afterTag},
       {CALL(AddTagZVDateTime(tag, ZVDateTime(2023, 2, 29))), afterTag},
       {CALL(AddTagZVDateTime(tag, markupInZone)), afterTag},
-      {CALL(AddTagZVDateTime(tag, longZone)), afterTag},
       {CALL(AddTagZVAmount(tag, manyPlaces)), afterTag},
       {CALL(AddTagZVQuantity(tag, largest)), afterTag},
       {CALL(AddAmount(manyPlaces)), beforeTag},

@@ -3,11 +3,15 @@
 #include <zvofx/core/builder/builder.h>
 #include <zvofx/core/containers/buffer.h>
 #include <zvofx/core/containers/typed_arrays.h>
+#include <zvofx/core/parser/parse_log.h>
 #include <zvofx/framework/data_object.h>
 #include <zvofx/framework/factory.h>
+#include <zvofx/framework/mime_header.h>
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -106,6 +110,34 @@ TEST(StringArray, GivesItsLimitToEveryStringAndKeepsLongTextWhole) {
     EXPECT_EQ(array[i].View(), "four");
     EXPECT_EQ(array[i].SpecLength(), 3);
   }
+}
+
+template <class Array>
+class ValueArray : public testing::Test {};
+using ValueArrays = testing::Types<ZVDynamicArrayString32, ZVDynamicArrayLanguage, ZVDynamicArrayMIMEHeader,
+                                   ZVDynamicArrayParseException>;
+TYPED_TEST_SUITE(ValueArray, ValueArrays);
+
+TYPED_TEST(ValueArray, HoldsAnElementAtOnePlaceUntilItGivesItUp) {
+  using Element = std::remove_pointer_t<decltype(std::declval<TypeParam>().Get(0))>;
+  TypeParam first, second;
+  Element* given = new Element;
+  ASSERT_TRUE(first.Append(given));
+  first[1];
+  for (Element* held : {given, first.Get(1)}) {
+    EXPECT_FALSE(second.Append(held));
+    EXPECT_FALSE(first.Append(held));
+    EXPECT_FALSE(first.Set(held == given ? 1 : 0, held));
+  }
+  EXPECT_TRUE(first.Set(0, given));
+  EXPECT_EQ(first.Entries() + second.Entries(), 2);
+
+  first.UnSet(0);
+  EXPECT_TRUE(second.Append(given));
+  Element* other = first.Get(0);
+  first.Clear();
+  EXPECT_TRUE(second.Append(other));
+  EXPECT_EQ(second.Entries(), 2);
 }
 
 TEST(StringArray, StaysAsItWasWhicheverAllocationFails) {

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 
 namespace {
@@ -71,18 +72,42 @@ TEST(DateTimeText, WritesTheShortestForm) {
   }
 }
 
-TEST(DateTimeText, RefusesAZoneNameThatWouldNotReadBack) {
-  for (const char* name :
-       {"<", "A>", "&", "A]B", "\r", "\n", "\t", "\x7F", "\xFF", "AB\xC3\xA9", "ABCD", "VWXYZ", "long name<OFX"}) {
+TEST(DateTimeText, WritesAZoneNameOfAnyLengthUnlessItBreaksTheText) {
+  const std::string longName(40, 'Z');
+  const struct {
+    std::string name;
+    std::string readBack;
+    std::size_t warnings;
+  } cases[] = {
+      {"", "", 0},        {"A", "A", 1},           {"AB", "AB", 1},          {"AES", "AES", 0},
+      {"AEST", "AES", 1}, {"VWXYZ", "VWX", 1},     {"Europe", "Eur", 1},     {"a:b", "a:b", 0},
+      {" [~", " [~", 0},  {"Australia", "Aus", 1}, {"Antarctica", "Ant", 1}, {longName, "ZZZ", 1},
+  };
+  for (const auto& [name, readBack, warnings] : cases) {
+    SCOPED_TRACE(name);
+    const std::string zone = name.empty() ? "[10]" : "[10:" + name + "]";
+    const ZVDateTime value = Named({2006, 11, 2, 17, 0, 0, 0, 10}, name.c_str());
+    EXPECT_EQ(DateText(value), "20061102170000.000" + zone);
+    EXPECT_EQ(TimeText(value), "170000" + zone);
+    char text[ZVDateTime::kMaxTextLength];
+    char* const end = value.Format(text);
+    const std::string written = DateText(value);
+    EXPECT_EQ(end ? std::string(text, end) : "too long",
+              written.size() <= ZVDateTime::kMaxTextLength ? written : "too long");
+
+    // The reader takes the first three characters, and warns of any other length.
+    const ZVDateTime again(DateText(value).c_str());
+    EXPECT_TRUE(again.IsValidDate() && again == value);
+    EXPECT_EQ(again.GetTimeZone().View(), readBack);
+    EXPECT_EQ(TakeWarnings(), Warnings(warnings, ZVPW_BADFORMAT));
+  }
+
+  for (const char* name : {"<", "A>", "&", "A]B", "\r", "\n", "\t", "\x7F", "\xFF", "AB\xC3\xA9", "long name<OFX"}) {
     const ZVDateTime value = Named({2006, 11, 2, 0, 0, 0, 0, 1}, name);
     EXPECT_EQ(DateText(value), "refused") << name;
     EXPECT_EQ(TimeText(value), "refused") << name;
-  }
-  for (const char* name : {"A", "a:b", " [~"}) {
-    const ZVDateTime value = Named({2006, 11, 2, 0, 0, 0, 0, 1}, name);
-    const ZVDateTime again(DateText(value).c_str());
-    EXPECT_EQ(again.GetTimeZone().View(), name);
-    ClearLog();
+    char text[ZVDateTime::kMaxTextLength];
+    EXPECT_EQ(value.Format(text), nullptr) << name;
   }
 }
 
@@ -214,7 +239,7 @@ TEST(DateTimeText, ALongZoneNameIsKeptWholeOrTheFailureIsReported) {
       if (allocator.HasFailed()) continue;
     }
     EXPECT_EQ(copy.GetTimeZone().View(), name);
-    EXPECT_EQ(DateText(copy), "refused");
+    EXPECT_EQ(DateText(copy), "20061102000000.000[1:" + name + "]");
     break;
   }
 }
@@ -236,12 +261,17 @@ TEST(AscToUInt, ReadsUpToFiveDigitsAndNeverWraps) {
   }
 }
 
+/// The bytes written, which are one fewer than the length reported: the byte after them is left as it is.
 std::string Exported(const ZVDateTime& value) {
   std::string record(32, '?');
   std::uint16_t length = 0;
   value.ExportBinary(record.data(), &length);
-  EXPECT_EQ(record.find('?'), length);
-  return record.substr(0, length);
+  EXPECT_EQ(record.find_last_not_of('?'), length - 2);
+  // A buffer of the record's own size is enough; the sanitizer sees any write past it.
+  const std::unique_ptr<char[]> exact(new char[length - 1]);
+  value.ExportBinary(exact.get(), &length);
+  EXPECT_EQ(std::string(exact.get(), length - 1), record.substr(0, length - 1));
+  return record.substr(0, length - 1);
 }
 
 /// The text of the value that the record gives, and its zone name, which may be too long to be written.
@@ -254,8 +284,8 @@ std::string Imported(const std::string& record) {
 }
 
 TEST(DateTimeBinary, RecordsKeepTheirLayoutAndReplaceEveryField) {
-  const std::string version3 = "\3\0\xD6\7\13\2\21\4\5\xFA\0\xFB\xFF***\0\0\0"s;
-  const std::string version4 = "\4\0\xD6\7\13\2\21\4\5\xFA\0\xFD\xFF\xCE\xFFVWXYZ\0"s;
+  const std::string version3 = "\3\0\xD6\7\13\2\21\4\5\xFA\0\xFB\xFF***\0\0"s;
+  const std::string version4 = "\4\0\xD6\7\13\2\21\4\5\xFA\0\xFD\xFF\xCE\xFFVWXYZ"s;
   EXPECT_EQ(Exported("20061102170405.250[-5]"), version3);
   EXPECT_EQ(Exported(Named("20061102170405.250[-3.5]", "VWXYZ and more")), version4);
 

@@ -6,6 +6,7 @@
 #include <zvofx/core/runtime/fire_alarm.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -24,6 +25,15 @@ std::string Held(Amount amount) {
 
 Amount Largest() { return (Amount(UINT64_MAX) << 32) + UINT32_MAX; }
 
+/// The record in a buffer of the reported length, whose bytes start as '#'.
+std::string RecordOf(const Amount& amount) {
+  std::string record(Amount::m_binaryLen, '#');
+  std::uint16_t length = 0;
+  amount.ExportBinary(record.data(), &length);
+  EXPECT_EQ(length, record.size());
+  return record;
+}
+
 TEST(Amounts, ReadOfxText) {
   const std::pair<const char*, const char*> cases[] = {
       {"12.50", "1250/2"},
@@ -31,7 +41,7 @@ TEST(Amounts, ReadOfxText) {
       {"+.5", "5/1"},
       {"007", "7/0"},
       {"5.", "5/0"},
-      {"-0", "0/0"},
+      {"-0", "-0/0"},
       {"9999999999999999999", "9999999999999999999/0"},
       {"99999999999999999999", "99999999999999999999/0"},
       {"-.9999999999999999999999999999", "-9999999999999999999999999999/28"},
@@ -49,9 +59,9 @@ TEST(Amounts, RefuseOtherTextWithOneWarning) {
   const std::tuple<std::string, ZVParseWarning, std::string> cases[] = {
       {"", ZVPW_BADFORMAT, "0/0"},
       {"+", ZVPW_BADFORMAT, "0/0"},
-      {"-", ZVPW_BADFORMAT, "0/0"},
+      {"-", ZVPW_BADFORMAT, "-0/0"},
       {".", ZVPW_BADFORMAT, "0/0"},
-      {"-,", ZVPW_BADFORMAT, "0/0"},
+      {"-,", ZVPW_BADFORMAT, "-0/0"},
       {"1.2.3", ZVPW_BADFORMAT, "123/3"},
       {"12-", ZVPW_BADFORMAT, "-12/0"},
       {"-+1", ZVPW_BADFORMAT, "-1/0"},
@@ -78,8 +88,8 @@ TEST(Amounts, DerivedTypesApplyTheirOwnRules) {
   ZVPosPrecisionInteger price;
   ZVWideInteger whole;
   const std::tuple<Amount*, const char*, ZVFlag> cases[] = {
-      {&percent, "0", 1}, {&percent, "100.00", 1}, {&percent, "100.01", 0}, {&percent, "-1", 0}, {&percent, "-0", 1},
-      {&price, "0", 1},   {&price, "-0", 1},       {&price, "-.01", 0},     {&whole, "-15", 1},  {&whole, "1.0", 0},
+      {&percent, "0", 1}, {&percent, "100.00", 1}, {&percent, "100.01", 0}, {&percent, "-1", 0}, {&percent, "-0", 0},
+      {&price, "0", 1},   {&price, "-0", 0},       {&price, "-.01", 0},     {&whole, "-15", 1},  {&whole, "1.0", 0},
   };
   for (const auto& [amount, text, valid] : cases) {
     EXPECT_EQ(amount->ConvertStringToZVPrecisionInteger(text), valid) << text;
@@ -100,25 +110,56 @@ TEST(Amounts, WriteTheShortestText) {
   longest.SetDecimal(29);
   const std::pair<Amount, const char*> cases[] = {
       {{1250, 2}, "12.5"}, {{1200, 2}, "12"}, {{-50, 3}, "-.05"}, {{0, 4}, "0"},
-      {"-0.00", "0"},      {100, "100"},      {{-7, 30}, "0"},    {longest, "-.79228162514264337593543950335"},
+      {"-0.00", "-0"},     {100, "100"},      {{-7, 30}, "0"},    {longest, "-.79228162514264337593543950335"},
   };
   for (const auto& [amount, text] : cases) EXPECT_EQ(Text(amount), text);
 }
 
-TEST(Amounts, ZeroHasNoSign) {
-  std::string record("\1\0\0\0\0\0\0\0\0\0\0\0\0\0\xFF\xFF\2\0\0\0", 20);
+TEST(Amounts, ZeroKeepsTheSignThatMadeItExceptInASum) {
+  std::string record("\1\0\0\0\0\0\0\0\0\0\0\0\0\0\xFF\xFF\2\0##", 20);
   Amount imported(5);
   imported.ImportBinary(record.data());
-  const Amount zeros[] = {
-      "-0",     "-0.00",       Amount(0) * -3, Amount(-1) / 3, Amount("-.8").Integer(), Amount() = -1e-9,
-      imported, Amount(-5) + 5};
-  for (const Amount& zero : zeros) {
+  const struct {
+    Amount zero;
+    bool negative;
+  } cases[] = {
+      {"-0", true},
+      {"-0.00", true},
+      {Amount(0) * -3, true},
+      {Amount(-1) / 3, true},
+      {Amount("-.8").Integer(), true},
+      {Amount("-.008").Div10(), true},
+      {Amount() = -1e-9, true},
+      {imported, true},
+      {"0", false},
+      {Amount(-5) + 5, false},
+      {Amount("-.5") - Amount("-.50"), false},
+      {Amount("-0") + Amount("-0"), false},
+      {Amount("-0").abs(), false},
+      {Amount("-0") / -1, true},
+  };
+  for (const auto& [zero, negative] : cases) {
     SCOPED_TRACE(Held(zero));
-    EXPECT_TRUE(zero == 0 && zero == Amount("0.0") && zero >= 0 && !(zero < 0));
-    EXPECT_TRUE(zero.IsPositive() && !zero.IsNegative() && zero.Sign() == 1 && zero.GetDouble() == 0);
-    EXPECT_EQ(Text(zero), "0");
-    EXPECT_TRUE(ZVPosPrecisionInteger(zero).IsValid() && ZVPercent(zero).IsValid());
+    EXPECT_TRUE(zero.IsZero());
+    EXPECT_EQ(zero.IsNegative(), negative);
+    EXPECT_EQ(zero.IsPositive(), !negative);
+    EXPECT_EQ(zero.Sign(), negative ? -1 : 1);
+    EXPECT_EQ(Text(zero), negative ? "-0" : "0");
+    // A negative zero is less than zero, and neither a price nor a rate.
+    EXPECT_EQ(zero == 0, !negative);
+    EXPECT_EQ(zero < 0, negative);
+    EXPECT_TRUE(zero > -1 && zero == Amount(negative ? "-0.0" : "0.0"));
+    EXPECT_EQ(ZVPosPrecisionInteger(zero).IsValid(), !negative);
+    EXPECT_EQ(ZVPercent(zero).IsValid(), !negative);
+    Amount copy(7);
+    copy.ImportBinary(RecordOf(zero).data());
+    EXPECT_EQ(copy.IsNegative(), negative);
   }
+  Amount zero("-0");
+  zero.Negate();
+  EXPECT_FALSE(zero.IsNegative());
+  zero.Negate();
+  EXPECT_FALSE(zero.IsNegative());
   EXPECT_EQ(TakeLog(), Records{});
 }
 
@@ -158,7 +199,7 @@ TEST(Amounts, KeepPlacesAndSignsThroughArithmetic) {
   const std::pair<Amount, const char*> cases[] = {
       {Amount("1.23") + Amount("4.5"), "573/2"},
       {Amount(-5) - Amount(-5), "0/0"},
-      {Amount(0) * -3, "0/0"},
+      {Amount(0) * -3, "-0/0"},
       {Amount("10.00") / 3, "333/2"},
       {Amount(10) / "0.1", "100/0"},
       {Amount(-7) / 2, "-3/0"},
@@ -168,7 +209,7 @@ TEST(Amounts, KeepPlacesAndSignsThroughArithmetic) {
       {Amount("-1.25").Div10(), "-12/2"},
       {Amount("-1.25").abs(), "125/2"},
       {Amount("-7.8").Integer(), "-7/0"},
-      {Amount("-.8").Integer(), "0/0"},
+      {Amount("-.8").Integer(), "-0/0"},
       {Amount("-7.8").Fraction(), "-8/1"},
       {Amount("-.3") << 64, "-55340232221128654848/1"},
       {Largest() >> 94, "3/0"},
@@ -251,7 +292,12 @@ TEST(Amounts, ExportAndImportTheBinaryRecord) {
   EXPECT_EQ(length, 0);
   amount.ExportBinary(record.data(), &length);
   EXPECT_EQ(length, 20);
-  EXPECT_EQ(record, std::string("\1\0\1\2\3\x84\5\6\7\x08\x09\x0A\x0B\x0C\xFF\xFF\2\0\0\0", 20));
+  // The last two bytes are reserved: counted in the length, and left as they are.
+  EXPECT_EQ(record, std::string("\1\0\1\2\3\x84\5\6\7\x08\x09\x0A\x0B\x0C\xFF\xFF\2\0##", 20));
+  // A buffer of the record's own 18 bytes is enough; the sanitizer sees any write past it.
+  const std::unique_ptr<char[]> exact(new char[18]);
+  amount.ExportBinary(exact.get(), &length);
+  EXPECT_EQ(std::string(exact.get(), 18), record.substr(0, 18));
 
   Amount copy;
   const char* text = copy;

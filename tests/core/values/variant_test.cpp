@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <support/failing_allocator.h>
 #include <support/log.h>
+#include <zvofx/core/containers/typed_arrays.h>
 #include <zvofx/core/runtime/fire_alarm.h>
 #include <zvofx/core/values/fixed_string.h>
 #include <zvofx/framework/data_object.h>
+#include <zvofx/msgsets/banking/statement.h>
 
 #include <functional>
 #include <string>
@@ -111,6 +113,29 @@ TEST(Variant, OwnsItsDataObjectAndAcceptsItsOwnContent) {
     variant = new ZVDataObj;
   }
   EXPECT_EQ(LiveAllocations(), live);
+}
+
+TEST(Variant, TakesNoObjectOrTextThatAnotherOwnerHolds) {
+  ZVBankStatementTx transaction(1), other(1);
+  auto* held = new ZVCurrency(1);
+  ASSERT_EQ(transaction.SetCurrency(held), 1);
+  Variant variant(static_cast<ZVDataObj*>(held));
+  EXPECT_TRUE(variant.m_kind == ZVVARIANT_EMPTY && !variant.m_valid);
+  variant = "kept";
+  variant = static_cast<ZVDataObj*>(held);
+  EXPECT_TRUE(variant.m_kind == ZVVARIANT_STRING && variant.m_valid);
+  EXPECT_STREQ(variant.CharPtr(), "kept");
+
+  auto* own = new ZVCurrency(1);
+  variant = own;
+  EXPECT_EQ(other.SetCurrency(own), 0);
+  variant = "text";
+  ZVDynamicArrayString texts;
+  EXPECT_FALSE(texts.Append(static_cast<ZVString*>(variant)));
+
+  variant = own = new ZVCurrency(1);
+  variant.Init();
+  EXPECT_EQ(other.SetCurrency(own), 1);
 }
 
 TEST(Variant, LosesNoValueToAConversionWithoutMemory) {

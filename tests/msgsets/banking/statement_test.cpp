@@ -90,6 +90,23 @@ TEST(Statement, ATransactionHasOnePayeeAndOneTargetAtMost) {
   }
 }
 
+TEST(Statement, ATransactionIsWrittenWithAFourLetterZone) {
+  ZVBankStatementTx tx(1);
+  ParseInto(tx, "<TRNTYPE>FEE<TRNAMT>-0.00<FITID>1");
+  ZVDateTime posted(2024, 1, 5, 9, 30);
+  posted.SetTimeZone("AEST", 10);
+  EXPECT_EQ(tx.SetDateTimePosted(posted), 1);
+  const std::string written = Written(tx);
+  EXPECT_EQ(written, "<TRNTYPE>FEE<DTPOSTED>20240105093000.000[10:AEST]<TRNAMT>-0<FITID>1");
+
+  // A reader takes back the first three letters, with a warning.
+  ZVBankStatementTx again(1);
+  EXPECT_EQ(ParseInto(again, written), ZVPS_WARNINGS);
+  EXPECT_EQ(ZVString(again.GetDateTimePosted()).View(), "20240105093000.000[10:AES]");
+  EXPECT_TRUE(again.GetDateTimePosted() == posted && again.GetTxAmount().IsNegative());
+  ClearLog();
+}
+
 template <class Aggregate>
 Tags RequiredIn(std::uint16_t version) {
   Aggregate aggregate(version);

@@ -47,7 +47,7 @@ TEST(Transfer, AccountsTakeTheTagOfTheirRole) {
 }
 
 TEST(Transfer, NeedsAnAmountWithoutAMinusSign) {
-  for (const char* amount : {"-5", "-.01"}) {
+  for (const char* amount : {"-5", "-.01", "-0"}) {
     ZVXferInfo info(1);
     info.SetAccountFrom(new ZVBankAccount);
     info.SetAccountTo(new ZVCCAccount);

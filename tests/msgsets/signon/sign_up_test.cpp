@@ -5,6 +5,8 @@
 #include <zvofx/msgsets/signon/account_service.h>
 #include <zvofx/msgsets/signon/enrollment.h>
 
+#include <tuple>
+
 namespace zvofx::test {
 namespace {
 
@@ -44,10 +46,23 @@ TEST(Action, NamesEveryAbsentAccountTag) {
 }
 
 TEST(Action, NeitherTakesNorWritesAnAccountThatItsKindLacks) {
+  // It is passed over as a tag that the action does not list, logged with an empty context, and the parse goes on.
+  const std::tuple<ZVTagID, const char*, ZVTagID, Tags> cases[] = {
+      {ZVTAG_SVCDEL, "<CCACCTTO></CCACCTTO><CCACCTFROM></CCACCTFROM>", ZVTAG_CCACCTTO, {ZVTAG_NONE, ZVTAG_CCACCTFROM}},
+      {ZVTAG_SVCADD,
+       "<BANKACCTFROM><BANKID>1</BANKACCTFROM><CCACCTTO></CCACCTTO>",
+       ZVTAG_BANKACCTFROM,
+       {ZVTAG_CCACCTTO, ZVTAG_NONE}},
+  };
+  for (const auto& [kind, content, passedOver, children] : cases) {
+    ZVAction read = ActionOf(kind);
+    EXPECT_EQ(ParseInto(read, content), ZVPS_WARNINGS) << content;
+    EXPECT_EQ(TakeLog(), (Records{{ZVPW_INVALIDAGG, "", "", passedOver, &read}})) << content;
+    EXPECT_EQ(ChildTags(read), children) << content;
+  }
+
   ZVAction action = ActionOf(ZVTAG_SVCDEL);
-  // It is passed over as a tag that the action does not list, and the parse goes on.
-  EXPECT_EQ(ParseInto(action, "<CCACCTTO></CCACCTTO><CCACCTFROM></CCACCTFROM>"), ZVPS_WARNINGS);
-  EXPECT_EQ(TakeLog(), (Records{{ZVPW_INVALIDAGG, "", "CCACCTTO", ZVTAG_CCACCTTO, &action}}));
+  ASSERT_EQ(ParseInto(action, "<CCACCTFROM></CCACCTFROM>"), ZVPS_OK);
   ZVCCAccount mine;
   EXPECT_EQ(action.SetAccountTo(&mine), 0);
   EXPECT_EQ(ChildTags(action), (Tags{ZVTAG_NONE, ZVTAG_CCACCTFROM}));

@@ -57,7 +57,7 @@ TEST_F(TaxRules, FurtherStatesAreReadOnlyWhileTheStateTaxIsNegative) {
                {"<STTAXWH>-5", ZVPS_OK, 1},
                {"<STTAXWH>much", ZVPS_WARNINGS, 1},
                {"<STTAXWH>0", ZVPS_NOTHANDLED, 0},
-               {"<STTAXWH>-0.00", ZVPS_NOTHANDLED, 0},
+               {"<STTAXWH>-0.00", ZVPS_OK, 1},
                {"<STTAXWH>100", ZVPS_NOTHANDLED, 0}};
   for (const auto& [before, status, states] : cases) {
     SCOPED_TRACE(before);
@@ -69,6 +69,26 @@ TEST_F(TaxRules, FurtherStatesAreReadOnlyWhileTheStateTaxIsNegative) {
   ZVTax1099MISC fresh(1);
   EXPECT_EQ(fresh.GetTaxStateTaxWith(), -1);
   EXPECT_EQ(Written(fresh), "");
+}
+
+TEST_F(TaxRules, AFormWhoseStateTaxIsANegativeZeroIsReadWhole) {
+  const std::string form =
+      "<SRVRTID>T-1<TAXYEAR>2024<STTAXWH>-0.00<PAYERSTATE>NY"
+      "<ADDLSTTAXWHAGG><STTAXWH>7<PAYERSTATE>VT</ADDLSTTAXWHAGG><RENTS>1200.00";
+  ZVTax1099MISC misc(1);
+  EXPECT_EQ(ParseInto(misc, form), ZVPS_OK);
+  EXPECT_EQ(misc.GetNumAddlStTaxWithAgg(), 1);
+  EXPECT_TRUE(misc.GetRents() == 1200 && misc.GetTaxStateTaxWith().IsNegative());
+  EXPECT_EQ(TakeLog(), Records{});
+
+  // Written with the further state first, and read back whole.
+  const std::string written = Written(misc);
+  EXPECT_EQ(written,
+            "<SRVRTID>T-1<TAXYEAR>2024<RENTS>1200<ADDLSTTAXWHAGG><STTAXWH>7<PAYERSTATE>VT</ADDLSTTAXWHAGG>"
+            "<STTAXWH>-0<PAYERSTATE>NY");
+  ZVTax1099MISC again(1);
+  EXPECT_EQ(ParseInto(again, written), ZVPS_OK);
+  EXPECT_EQ(Written(again), written);
 }
 
 TEST_F(TaxRules, APercentageAbove100IsRefusedAsTextAndFailsTheBuildAsAValue) {

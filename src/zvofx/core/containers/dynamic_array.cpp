@@ -20,6 +20,7 @@ ZVFlag ZVDynamicArray::AllocatedTo(std::uint16_t index) {
 
 ZVFlag ZVDynamicArray::UnSet(std::uint16_t index) {
   if (index >= m_count) return 0;
+  MarkAt(index, false);
   std::copy(m_slots + index + 1, m_slots + m_count, m_slots + index);
   m_slots[--m_count] = nullptr;
   OnRearranged();
@@ -27,6 +28,7 @@ ZVFlag ZVDynamicArray::UnSet(std::uint16_t index) {
 }
 
 void ZVDynamicArray::Clear() {
+  for (std::uint16_t i = 0; i < m_count; ++i) MarkAt(i, false);
   std::fill_n(m_slots, m_count, nullptr);
   m_count = 0;
   OnRearranged();
@@ -40,10 +42,25 @@ void ZVDynamicArray::DeleteAll() {
   OnRearranged();
 }
 
+void ZVDynamicArray::SwapContents(ZVDynamicArray& other) {
+  std::swap(m_slots, other.m_slots);
+  std::swap(m_count, other.m_count);
+  std::swap(m_capacity, other.m_capacity);
+  std::swap(m_room, other.m_room);
+  std::swap(m_initialSize, other.m_initialSize);
+  std::swap(m_growthStep, other.m_growthStep);
+  OnRearranged();
+  other.OnRearranged();
+}
+
 ZVFlag ZVDynamicArray::SetUntyped(std::uint16_t index, void* element) {
   if (!element) return 0;
   if (element == GetUntyped(index)) return 1;
-  return std::uint32_t{m_capacity} + m_growthStep <= kMaxSlots && Store(index, element);
+  // Held twice, the value would be deleted twice.
+  if (const zvofx::HeldMark* mark = MarkOf(element); mark && mark->held) return 0;
+  if (std::uint32_t{m_capacity} + m_growthStep > kMaxSlots || !Store(index, element)) return 0;
+  MarkAt(index, true);
+  return 1;
 }
 
 ZVFlag ZVDynamicArray::SetBorrowed(std::uint16_t index, void* element) {
@@ -53,7 +70,10 @@ ZVFlag ZVDynamicArray::SetBorrowed(std::uint16_t index, void* element) {
 }
 
 ZVFlag ZVDynamicArray::Adopt(std::uint16_t index, void* element) {
-  if (Store(index, element)) return 1;
+  if (Store(index, element)) {
+    MarkAt(index, true);
+    return 1;
+  }
   Delete(element);
   return 0;
 }
@@ -79,6 +99,10 @@ bool ZVDynamicArray::GrowTo(std::uint16_t index) {
   }
   m_capacity = static_cast<std::uint16_t>(capacity);
   return true;
+}
+
+void ZVDynamicArray::MarkAt(std::uint16_t index, bool held) const {
+  if (zvofx::HeldMark* mark = m_slots[index] ? MarkOf(m_slots[index]) : nullptr) mark->held = held;
 }
 
 bool ZVDynamicArray::Store(std::uint16_t index, void* element) {

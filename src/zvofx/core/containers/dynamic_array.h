@@ -10,6 +10,9 @@ class ZVDataObjFactory;
 
 /// An array that owns its elements, in at most 65,535 slots. A slot below the count may be empty. An operation that
 /// answers 0 has changed nothing, and has raised the fire alarm if it was memory that ran out.
+///
+/// A value whose class has a zvofx::HeldMark is held at one place: an array refuses one that it or another owner holds,
+/// until that gives it up.
 class ZVDynamicArray {
  public:
   /// The capacity starts at 0, becomes `initialSize` and then grows by `growthStep`; 0 counts as 1 for both.
@@ -46,15 +49,19 @@ class ZVDynamicArray {
   ZVFlag Reallocate() { return GrowTo(m_capacity); }
   /// Stores an element that the array has made itself, or deletes it and answers 0.
   ZVFlag Adopt(std::uint16_t index, void* element);
+  /// Exchanges the elements, the storage and its sizes with `other`, an array of the same class.
+  void SwapContents(ZVDynamicArray& other);
   static ZVDataObjFactory* Factory();
 
  private:
   virtual void Delete(void* element) const = 0;
+  virtual zvofx::HeldMark* MarkOf(void* element) const = 0;
   /// Hears of every change but the addition of slots at the end.
   virtual void OnRearranged() {}
 
   bool GrowTo(std::uint16_t index);
   bool Store(std::uint16_t index, void* element);
+  void MarkAt(std::uint16_t index, bool held) const;
 
   void** m_slots = nullptr;  // m_room of them, null from m_count on
   std::uint16_t m_count = 0;
@@ -98,6 +105,7 @@ class TypedArray : public ZVDynamicArray {
 
  private:
   void Delete(void* element) const final;
+  HeldMark* MarkOf(void* element) const final { return HeldMark::Of(*static_cast<T*>(element)); }
 };
 
 template <class T>

@@ -80,10 +80,12 @@ void WarnAboutNumber(ZVParseWarning warning, std::uint64_t number, ZVTagID tag, 
 }
 
 void ForgetObject(const ZVDataObj* root) {
-  ZVParseLogger* log = ZVParseLogger::TheZVParseLogger();
-  if (!root || !log || log->Entries() == 0) return;
-  if (log->Entries() > kShortLog) log->UpdateIndex();
-  log->Forget(root);
+  if (!root) return;
+  for (ZVParseLogger* log = ZVParseLogger::TheZVParseLogger(); log; log = log->m_aside) {
+    if (log->Entries() == 0) continue;
+    if (log->Entries() > kShortLog) log->UpdateIndex();
+    log->Forget(root);
+  }
 }
 
 }  // namespace zvofx
@@ -141,12 +143,14 @@ class ZVParseLogger::ObjectIndex {
 ZVParseLogger::~ZVParseLogger() { delete m_index; }
 
 ZVFlag ZVParseLogger::AppendParseException(ZVParseException* record) {
-  m_anyLogged = 1;
+  if (record && zvofx::HeldMark::Of(*record)->held) return 0;
+  ZVParseLogger& receiver = Receiver();
+  receiver.m_anyLogged = 1;
   if (!record) return 0;
   if (record->bufferOffset == ZVParseException::kNoOffset) record->bufferOffset = CurrentOffset();
-  if (m_enabled && Append(record)) return 1;
+  if (m_enabled && receiver.Append(record)) return 1;
   delete record;
-  if (m_enabled && Entries() == UINT16_MAX) ReportOverflow(Get(UINT16_MAX - 1));
+  if (m_enabled && receiver.Entries() == UINT16_MAX) ReportOverflow(receiver.Get(UINT16_MAX - 1));
   return !m_enabled;
 }
 
@@ -175,7 +179,7 @@ ZVFlag ZVParseLogger::DeepCopyFrom(const ZVParseLogger* source) {
 
 ZVFlag ZVParseLogger::Log(ZVParseWarning warning, std::string_view text, std::string_view context, std::uint16_t tag,
                           const ZVDataObj* object) {
-  m_anyLogged = 1;
+  Receiver().m_anyLogged = 1;
   if (!m_enabled) return 1;
   std::unique_ptr<ZVParseException> record(zvofx::New<ZVParseException>());
   if (!record || !record->text.Assign(text) || !record->context.Assign(context)) return 0;
@@ -189,6 +193,28 @@ ZVFlag ZVParseLogger::Log(ZVParseWarning warning, std::string_view text, std::st
 std::uint32_t ZVParseLogger::CurrentOffset() const {
   if (!m_buffer) return ZVParseException::kNoOffset;
   return m_parser ? m_parser->GetScanPosition() : m_buffer->GetBufferOffset();
+}
+
+void ZVParseLogger::Suspend(ZVParseLogger& aside) {
+  Resume(aside);
+  aside.DeleteAll();  // Left over, if the thread was detached since they were put aside.
+  SwapContents(aside);
+  std::swap(m_anyLogged, aside.m_anyLogged);
+  aside.m_aside = std::exchange(m_aside, &aside);
+  aside.m_innerEnded = false;
+}
+
+void ZVParseLogger::EndSuspension(ZVParseLogger& aside) {
+  if (m_aside == &aside) aside.m_innerEnded = true;
+}
+
+void ZVParseLogger::Resume(ZVParseLogger& aside) {
+  if (m_aside != &aside || !aside.m_innerEnded) return;
+  SwapContents(aside);
+  std::swap(m_anyLogged, aside.m_anyLogged);
+  m_aside = std::exchange(aside.m_aside, nullptr);
+  aside.m_innerEnded = false;
+  aside.DeleteAll();
 }
 
 // Leaves an index of all the records, or none when memory runs out.

@@ -9,6 +9,10 @@
 class ZVBuffer;
 class ZVParser;
 
+namespace zvofx::detail {
+class RunningParse;
+}  // namespace zvofx::detail
+
 /// One record of the parse log.
 class ZVParseException {
  public:
@@ -28,6 +32,11 @@ class ZVParseException {
   std::uint16_t tag = ZVTAG_NONE;
   ZVString text;                           ///< The offending value.
   std::uint32_t bufferOffset = kNoOffset;  ///< How far the input had been read.
+
+ private:
+  friend class zvofx::HeldMark;
+
+  zvofx::HeldMark m_heldMark;
 };
 
 extern template class zvofx::TypedArray<ZVParseException>;
@@ -43,6 +52,10 @@ void ForgetObject(const ZVDataObj* root);
 
 /// A list of warnings. Each thread has one, which a parse empties when it starts and leaves for the host to read.
 ///
+/// A parse that a handler runs inside another starts with an empty log too, and leaves its records for its caller to
+/// read when it returns. The outer parse keeps its own records meanwhile, and gets them back, with any that were logged
+/// since the inner parse ended, as soon as its parser reads the log or the parse ends.
+///
 /// It holds 65,535 records. When more come, they are dropped, and the last becomes ZVPW_TOOLONG with the context "log".
 class ZVParseLogger : public ZVDynamicArrayParseException {
  public:
@@ -52,7 +65,8 @@ class ZVParseLogger : public ZVDynamicArrayParseException {
   /// The calling thread's log; null after ZVDetachThread.
   static ZVParseLogger* TheZVParseLogger();
 
-  /// Takes `record` over, also when the answer is 0. A record without an offset gets the current one.
+  /// Takes `record` over, also when the answer is 0, unless a log holds it already: that is refused and changes
+  /// nothing. A record without an offset gets the current one.
   ZVFlag AppendParseException(ZVParseException* record);
   /// Without an object, the record names the current object of the parser, if one is set.
   ZVFlag AppendParseException(ZVParseWarning warning, const ZVString& text, const ZVString& context, std::uint16_t tag,
@@ -74,6 +88,7 @@ class ZVParseLogger : public ZVDynamicArrayParseException {
 
  private:
   class ObjectIndex;
+  friend class zvofx::detail::RunningParse;
   friend void zvofx::Warn(ZVParseWarning, std::string_view, std::string_view, ZVTagID, const ZVDataObj*);
   friend void zvofx::ForgetObject(const ZVDataObj*);
 
@@ -85,9 +100,24 @@ class ZVParseLogger : public ZVDynamicArrayParseException {
   void Forget(const ZVDataObj* root);
   void OnRearranged() final { DropIndex(); }
 
+  // The records of a parse that an inner one has interrupted are kept in a log of its own, `aside`.
+
+  /// At the start of the inner parse: `aside` takes the records and the flag, and this log is left empty.
+  void Suspend(ZVParseLogger& aside);
+  /// At its end: this log keeps the inner records, and what is logged from now on goes to `aside`.
+  void EndSuspension(ZVParseLogger& aside);
+  /// Takes the records back from `aside`, once the inner parse has ended, and drops those that it left.
+  void Resume(ZVParseLogger& aside);
+  /// The log that takes a new record.
+  ZVParseLogger& Receiver() { return m_aside && m_aside->m_innerEnded ? *m_aside : *this; }
+
   ZVFlag m_enabled = 1;
   ZVFlag m_anyLogged = 0;
   const ZVBuffer* m_buffer = nullptr;
   const ZVParser* m_parser = nullptr;
   ObjectIndex* m_index = nullptr;  // owned; only a long log has one
+  // In the thread's log: the records put aside for the innermost parse that another has interrupted. In such records:
+  // those of the parse that it interrupted in turn. Not owned.
+  ZVParseLogger* m_aside = nullptr;
+  bool m_innerEnded = false;  // In records put aside: whether the inner parse has ended.
 };

@@ -3,6 +3,7 @@
 #include <zvofx/core/parser/parse_engine.h>
 #include <zvofx/core/parser/parse_log.h>
 #include <zvofx/core/runtime/fire_alarm.h>
+#include <zvofx/core/runtime/thread.h>
 #include <zvofx/core/runtime/utility.h>
 #include <zvofx/core/values/string.h>
 #include <zvofx/framework/data_object.h>
@@ -15,35 +16,6 @@
 namespace {
 
 ZVParseLogger* Log() { return ZVParseLogger::TheZVParseLogger(); }
-
-void BindLog(const ZVBuffer* buffer, const ZVParser* parser) {
-  if (ZVParseLogger* log = Log()) {
-    log->SetBuffer(buffer);
-    log->SetParser(parser);
-  }
-}
-
-/// Binds parser and log to the text while it lives, also when a host's handler throws. A parse that a handler runs
-/// inside another hands the thread back to the outer one when it ends.
-class Binding {
- public:
-  Binding(const ZVBuffer& buffer, ZVParser& parser, const ZVParseEngine& engine, const ZVParseEngine*& running)
-      : m_running(running), m_outerParser(std::exchange(zvofx::detail::t_runningParser, &parser)) {
-    m_running = &engine;
-    BindLog(&buffer, &parser);
-  }
-  Binding(const Binding&) = delete;
-  Binding& operator=(const Binding&) = delete;
-  ~Binding() {
-    m_running = nullptr;
-    zvofx::detail::t_runningParser = m_outerParser;
-    BindLog(nullptr, nullptr);
-  }
-
- private:
-  const ZVParseEngine*& m_running;
-  ZVParser* m_outerParser;
-};
 
 using HeaderReader = ZVFlag (ZVParseEngine::*)(ZVHeaderTag&, ZVString&, ZVString*);
 
@@ -92,12 +64,118 @@ void HideSecret(const ZVParser& parser, std::uint16_t first, const ZVTagDictiona
   }
 }
 
+/// Whether `wanted` is `object` or below it.
+bool Holds(const ZVDataObj& object, const ZVDataObj& wanted) {
+  return &object == &wanted || !object.ForEachChild([&](const ZVDataObj* child) { return !Holds(*child, wanted); });
+}
+
 }  // namespace
 
 // The running parser of each thread. Objects keep no link to a parser, which could outlive them.
 constinit thread_local ZVParser* zvofx::detail::t_runningParser = nullptr;
 
+namespace zvofx::detail {
+
+/// One parse on the calling thread, from its start to its end, also when a host's handler throws. It has the thread's
+/// fire alarm, its log and the log's binding to itself, and where it runs inside another parse, hands them back to
+/// that one.
+class RunningParse {
+ public:
+  RunningParse(ZVSimpleParser& parser, ZVDataObj& root)
+      : m_parser(parser),
+        m_root(root),
+        m_outer(std::exchange(t_innermost, this)),
+        m_outerAlarm(ZVGetFireAlarm()),
+        m_timesRaised(zvofx::TimesAlarmRaised()) {
+    ZVSetFireAlarm(ZVFA_NONE);
+    if (ZVParseLogger* log = Log()) {
+      if (m_outer) {
+        log->Suspend(m_outer->m_aside);
+      } else {
+        log->DeleteAll();
+      }
+    }
+  }
+  RunningParse(const RunningParse&) = delete;
+  RunningParse& operator=(const RunningParse&) = delete;
+
+  ~RunningParse() {
+    m_parser.m_runningEngine = nullptr;
+    t_innermost = m_outer;
+    if (m_boundParser) t_runningParser = m_outerParser;
+    if (ZVParseLogger* log = Log()) {
+      log->Resume(m_aside);
+      if (m_outer) log->EndSuspension(m_outer->m_aside);
+      log->SetBuffer(m_outer ? m_outer->m_buffer : nullptr);
+      log->SetParser(m_outer ? m_outer->m_boundParser : nullptr);
+    }
+    // The outer parse gets back an alarm that it had raised, and keeps one that this parse raised.
+    if (m_outer && m_outerAlarm != ZVFA_NONE) ZVSetFireAlarm(m_outerAlarm);
+  }
+
+  /// Whether an allocation failed during the parse, also where something has cleared the alarm since: a build, or a
+  /// parse inside this one.
+  bool RanOutOfMemory() const { return ZVGetFireAlarm() != ZVFA_NONE || zvofx::TimesAlarmRaised() != m_timesRaised; }
+
+  /// Makes the parser the thread's running one, reading `buffer` through `engine`.
+  void Bind(const ZVBuffer& buffer, const ZVParseEngine& engine) {
+    m_parser.m_runningEngine = &engine;
+    m_outerParser = std::exchange(t_runningParser, &m_parser);
+    m_buffer = &buffer;
+    m_boundParser = &m_parser;
+    if (ZVParseLogger* log = Log()) {
+      log->SetBuffer(&buffer);
+      log->SetParser(&m_parser);
+    }
+  }
+
+  /// Whether a parse by `parser` into `root` would disturb one that runs: the parsers and their engines read one text
+  /// at a time, and the objects that a parse is filling must stay where they are.
+  static bool Disturbs(const ZVSimpleParser& parser, const ZVDataObj* root) {
+    for (const RunningParse* running = t_innermost; running; running = running->m_outer) {
+      const ZVSimpleParser& other = running->m_parser;
+      if (&other == &parser || (parser.m_installedEngine && parser.m_installedEngine == other.m_runningEngine)) {
+        return true;
+      }
+      if (!root) continue;
+      if (root == &running->m_root || other.IsFilling(*root)) return true;
+      // Those objects lie on a path down from the root of the running parse; only a held root has objects above it.
+      if (running->m_root.IsHeld() && Holds(*root, running->m_root)) return true;
+    }
+    return false;
+  }
+
+  /// The calling thread's log, with the records of `parser` in it if its parse is the innermost that runs.
+  static ZVParseLogger* LogOf(const ZVParser& parser) {
+    ZVParseLogger* log = Log();
+    if (log && t_innermost && &t_innermost->m_parser == &parser) log->Resume(t_innermost->m_aside);
+    return log;
+  }
+
+  static bool AnyRuns() { return t_innermost != nullptr; }
+
+ private:
+  static constinit thread_local RunningParse* t_innermost;
+
+  ZVSimpleParser& m_parser;
+  ZVDataObj& m_root;
+  RunningParse* m_outer;
+  ZVFireAlarm m_outerAlarm;
+  std::uint32_t m_timesRaised;  // Before the parse.
+  ZVParser* m_outerParser = nullptr;
+  const ZVBuffer* m_buffer = nullptr;       // Once bound.
+  const ZVParser* m_boundParser = nullptr;  // Once bound.
+  ZVParseLogger m_aside;  // This parse's records while an inner one runs, and until it reads them back.
+};
+
+constinit thread_local RunningParse* RunningParse::t_innermost = nullptr;
+
+}  // namespace zvofx::detail
+
+using zvofx::detail::RunningParse;
+
 ZVParser::ZVParser() {
+  if (RunningParse::AnyRuns()) return;
   EnableLogging(1);
   if (Log()) Log()->DeleteAll();
 }
@@ -135,34 +213,52 @@ ZVFlag ZVParser::SetValidTags(const ZVArrayOfTags& tags) {
   return 1;
 }
 
+bool ZVParser::IsFilling(const ZVDataObj& object) const {
+  return m_current.object == &object || std::any_of(m_frames.begin(), m_frames.begin() + m_depth,
+                                                    [&](const Frame& frame) { return frame.object == &object; });
+}
+
 ZVFlag ZVParser::IsValidTag(ZVTagID tag) {
   if (!m_current.validTags.entries) return 1;
   const std::uint16_t version = m_current.object ? m_current.object->GetMsgSetVersion() : 0;
   return m_current.validTags.Find(tag, version) != ZVArrayOfTags::kNotListed;
 }
 
-std::uint16_t ZVParser::GetNumberParseExceptions() const { return Log() ? Log()->Entries() : 0; }
+std::uint16_t ZVParser::GetNumberParseExceptions() const {
+  const ZVParseLogger* log = RunningParse::LogOf(*this);
+  return log ? log->Entries() : 0;
+}
 
-ZVParseException* ZVParser::GetParseException(std::uint16_t index) const { return Log() ? Log()->Get(index) : nullptr; }
+ZVParseException* ZVParser::GetParseException(std::uint16_t index) const {
+  const ZVParseLogger* log = RunningParse::LogOf(*this);
+  return log ? log->Get(index) : nullptr;
+}
 
 ZVFlag ZVParser::AppendParseException(ZVParseException* record) {
-  if (Log()) return Log()->AppendParseException(record);
-  delete record;
+  if (ZVParseLogger* log = RunningParse::LogOf(*this)) return log->AppendParseException(record);
+  if (record && !zvofx::HeldMark::Of(*record)->held) delete record;
   return 0;
 }
 
 ZVFlag ZVParser::AppendParseException(ZVParseWarning warning, const ZVString& text, const ZVString& context,
                                       ZVTagID tag, ZVDataObj* object) {
-  return Log() && Log()->AppendParseException(warning, text, context, static_cast<std::uint16_t>(tag), object);
+  ZVParseLogger* log = RunningParse::LogOf(*this);
+  return log && log->AppendParseException(warning, text, context, static_cast<std::uint16_t>(tag), object);
 }
 
-ZVFlag ZVParser::CopyExceptionListTo(ZVParseLogger* log) const { return log && Log() && log->DeepCopyFrom(Log()); }
+ZVFlag ZVParser::CopyExceptionListTo(ZVParseLogger* log) const {
+  const ZVParseLogger* own = RunningParse::LogOf(*this);
+  return log && own && log->DeepCopyFrom(own);
+}
 
 void ZVParser::EnableLogging(ZVFlag enabled) {
   if (Log()) Log()->EnableLogging(enabled);
 }
 
-ZVFlag ZVParser::GetAnyParseExceptionsLogged() const { return Log() && Log()->GetAnyParseExceptionsLogged(); }
+ZVFlag ZVParser::GetAnyParseExceptionsLogged() const {
+  const ZVParseLogger* log = RunningParse::LogOf(*this);
+  return log && log->GetAnyParseExceptionsLogged();
+}
 
 ZVFlag ZVSimpleParser::SetParseTable(const ZVTagDictionaryEntry*) { return 1; }
 
@@ -180,19 +276,20 @@ ZVParseStatus ZVSimpleParser::Parse(ZVBuffer* buffer, ZVDataObj* root, ZVFlag ch
 }
 
 ZVParseStatus ZVSimpleParser::Run(ZVBuffer* buffer, ZVDataObj* root, ZVFlag checkRequired, Reader read) {
+  if (RunningParse::Disturbs(*this, root)) return ZVPS_NOOBJECT;
   m_objectWithError = nullptr;
   if (!buffer || !root) return ZVPS_NOOBJECT;
-  ZVSetFireAlarm(ZVFA_NONE);
-  if (Log()) Log()->DeleteAll();
+  RunningParse parse(*this, *root);
 
   std::optional<ZVParseEngine> ownEngine;
   if (m_installedEngine) m_installedEngine->Reload();
   ZVParseEngine& engine = m_installedEngine ? *m_installedEngine : ownEngine.emplace(*buffer);
   if (ZVGetFireAlarm() != ZVFA_NONE) return ZVPS_NOOBJECT;
 
-  const Binding binding(*buffer, *this, engine, m_runningEngine);
+  parse.Bind(*buffer, engine);
   ZVParseStatus status = (this->*read)(engine, *root, checkRequired);
-  const bool outOfMemory = ZVGetFireAlarm() != ZVFA_NONE;
+  const bool outOfMemory = parse.RanOutOfMemory();
+  if (outOfMemory) ZVSetFireAlarm(ZVFA_NOMEMORY);
   if (status == ZVPS_OK && GetAnyParseExceptionsLogged()) status = ZVPS_WARNINGS;
   if (!m_objectWithError && (outOfMemory || status == ZVPS_WARNINGS)) m_objectWithError = root;
   return outOfMemory ? ZVPS_NOOBJECT : status;

@@ -16,10 +16,15 @@ class ZVParseException;
 class ZVParseLogger;
 class ZVString;
 
+namespace zvofx::detail {
+class RunningParse;
+}  // namespace zvofx::detail
+
 /// The stack of objects that are being filled, and a view of the calling thread's parse log.
 class ZVParser {
  public:
-  /// Switches the calling thread's parse log on and empties it.
+  /// Switches the calling thread's parse log on and empties it, unless a parse is running on the thread, whose log it
+  /// is.
   ZVParser();
   ZVParser(const ZVParser&) = delete;
   ZVParser& operator=(const ZVParser&) = delete;
@@ -39,10 +44,13 @@ class ZVParser {
   /// How many bytes of the buffer the running parse has scanned. The parse log stamps this on each warning.
   virtual std::uint32_t GetScanPosition() const { return 0; }
 
+  // Of the calling thread's log. While this parser's parse runs, its own records, also after a parse that a handler
+  // ran inside it.
+
   std::uint16_t GetNumberParseExceptions() const;
   /// Null past the end. The log owns the record, until the thread's next parse or parser.
   ZVParseException* GetParseException(std::uint16_t index) const;
-  /// Takes the record over, also when it cannot be stored.
+  /// Takes the record over, also when it cannot be stored, unless a log holds it already.
   ZVFlag AppendParseException(ZVParseException* record);
   ZVFlag AppendParseException(ZVParseWarning warning, const ZVString& text, const ZVString& context, ZVTagID tag,
                               ZVDataObj* object);
@@ -54,6 +62,8 @@ class ZVParser {
 
  protected:
   bool IsInsideAggregate() const { return m_depth > 0; }
+  /// Whether `object` is the current object or waits below it.
+  bool IsFilling(const ZVDataObj& object) const;
   /// The object that asked, since the last call, for the start tag that it handles to be passed over; or null.
   ZVDataObj* TakePassOver() { return std::exchange(m_passOver, nullptr); }
 
@@ -94,6 +104,10 @@ class ZVSimpleParser : public ZVParser {
  public:
   /// Fills the tree under `root`, which keeps what was read before a failure. Starts by emptying the thread's parse
   /// log and clearing its fire alarm. With `checkRequired`, the first missing tag of the tree is logged as a warning.
+  ///
+  /// A handler may run a parse of its own, with another parser and engine, which leaves this one its records and its
+  /// fire alarm. Such a parse answers ZVPS_NOOBJECT and changes nothing when its root is an object that a running parse
+  /// of the thread is filling, or holds one, or when the parser or its installed engine is reading for such a parse.
   ZVParseStatus Parse(ZVBuffer* buffer, ZVDataObj* root, ZVFlag checkRequired = 0) override;
   /// Where the last parse stopped: the root after mere warnings, null after ZVPS_OK.
   virtual ZVDataObj* GetObjectWithError() const { return m_objectWithError; }
@@ -118,6 +132,8 @@ class ZVSimpleParser : public ZVParser {
   static ZVParseStatus ReadHeaderLines(ZVParseEngine& engine, ZVDataObj& file);
 
  private:
+  friend class zvofx::detail::RunningParse;
+
   ZVParseStatus ReadBody(ZVParseEngine& engine);
   ZVParseStatus ReadStartTag(ZVParseEngine& engine, const ZVTagDictionaryEntry& entry);
   ZVParseStatus ReadElement(const ZVTagDictionaryEntry& entry, ZVString& text, bool secret);

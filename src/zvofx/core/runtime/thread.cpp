@@ -38,8 +38,12 @@ Mailbox*& LinkTo(std::uint32_t threadID) {
 class ThreadRecord {
  public:
   void SetAlarm(ZVFireAlarm alarm) {
-    if (IsAttached()) m_alarm = alarm;
+    if (!IsAttached()) return;
+    m_alarm = alarm;
+    if (alarm != ZVFA_NONE) ++m_timesRaised;
   }
+
+  std::uint32_t TimesRaised() const { return m_timesRaised; }
 
   ZVFireAlarm Alarm() { return IsAttached() ? m_alarm : ZVFA_NOMEMORY; }
 
@@ -115,6 +119,7 @@ class ThreadRecord {
   void ScheduleRelease();
 
   ZVFireAlarm m_alarm = ZVFA_NONE;
+  std::uint32_t m_timesRaised = 0;
   std::uint32_t m_id = 0;
   bool m_detached = false;
   bool m_releasePending = false;
@@ -148,6 +153,8 @@ void ThreadRecord::ScheduleRelease() {
 void ZVSetFireAlarm(std::int32_t alarm) { t_record.SetAlarm(static_cast<ZVFireAlarm>(alarm)); }
 
 ZVFireAlarm ZVGetFireAlarm() { return t_record.Alarm(); }
+
+std::uint32_t zvofx::TimesAlarmRaised() { return t_record.TimesRaised(); }
 
 ZVParseLogger* ZVParseLogger::TheZVParseLogger() { return t_record.Log(); }
 

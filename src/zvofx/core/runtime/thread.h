@@ -16,3 +16,11 @@ ZVFlag ZVDetachThread(std::uint32_t threadID);
 
 /// Gives a detached thread a new record, and leaves any other as it is. Answers 1, since a record takes no allocation.
 ZVFlag ZVAttachThread(std::uint32_t threadID);
+
+namespace zvofx {
+
+/// How often the calling thread's fire alarm has been raised. Whoever clears the alarm, a parse that compares this
+/// count at its start and end sees every allocation that failed meanwhile.
+std::uint32_t TimesAlarmRaised();
+
+}  // namespace zvofx

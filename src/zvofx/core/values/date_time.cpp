@@ -128,12 +128,12 @@ void ZVDateTimeBase::ExportBinary(void* buffer, std::uint16_t* length) const {
     putShort(f.millisecond);
     putShort(f.zoneHours);
     if (f.zoneFraction != 0) putShort(f.zoneFraction);
-    // The reported length counts one byte after the name.
-    std::fill_n(out, kRecordNameLength + 1, '\0');
+    std::fill_n(out, kRecordNameLength, '\0');
     (Name().empty() ? m_timeZoneNotInitialized : Name()).copy(out, kRecordNameLength);
-    out += kRecordNameLength + 1;
+    out += kRecordNameLength;
   }
-  if (length) *length = static_cast<std::uint16_t>(out - start);
+  // The length counts one byte after the record, which is not written: a host may size its buffer for the record alone.
+  if (length) *length = static_cast<std::uint16_t>(start ? out - start + 1 : 0);
 }
 
 void ZVDateTimeBase::ImportBinary(const void* buffer) {

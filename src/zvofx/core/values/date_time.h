@@ -69,10 +69,10 @@ class ZVDateTimeBase {
   /// Sets month and day to that day of `year`; the value's own year stays.
   ZVFlag SetDay(std::uint16_t dayOfYear, std::uint16_t year);
 
-  // OFX text. The writers answer 0 and leave `out` alone for a value that is not valid, and for a zone name that the
-  // reader would not give back as it stands: one of more than three characters, or with a character that is not
-  // printable ASCII or is <, >, & or ]. Hours and a fraction of different signs are written as the offset that they
-  // make together.
+  // OFX text. The writers answer 0 and leave `out` alone for a value that is not valid, and for a zone name that would
+  // break the text: one with a character that is not printable ASCII or is <, >, & or ]. A name of any length is
+  // written whole, and the reader takes back its first three characters, with a warning when there are more. Hours
+  // and a fraction of different signs are written as the offset that they make together.
 
   /// YYYYMMDD[HHMMSS[.XXX[zone]]], as short as the value allows.
   virtual ZVFlag GetDateString(ZVString& out) const;
@@ -120,8 +120,8 @@ class ZVDateTimeBase {
   /// 32 bytes for a record, owned by this value until UnLockBuffer; null when memory runs out.
   char* LockBuffer();
   void UnLockBuffer();
-  /// Writes 19 bytes, or 21 when the zone has a fraction, with at most five characters of the zone name. A null
-  /// buffer gives the length 0.
+  /// Writes a record of 18 bytes, or 20 when the zone has a fraction, with at most five characters of the zone name,
+  /// and reports one more: the byte after the record is counted but left as it is. A null buffer gives the length 0.
   void ExportBinary(void* buffer, std::uint16_t* length) const;
   /// Reads a record of version 1 to 4; anything else changes nothing.
   void ImportBinary(const void* buffer);
@@ -161,7 +161,7 @@ class ZVDateTimeBase {
   bool HasDate() const;
   std::string_view Name() const;
   bool SetName(std::string_view name);
-  char* Write(Form form, char* out) const;
+  char* WriteHead(Form form, char* out, bool& zoned) const;
   bool WriteString(Form form, ZVString& out) const;
   /// The time of day in UTC, counted from the start of the value's own day, so that it may be negative or pass a day.
   std::int64_t ClockMilliseconds() const;
@@ -196,8 +196,9 @@ class ZVDateTime : public ZVDateTimeBase {
   /// Reads YYYYMMDD and then what ConvertStringToZVTime reads.
   ZVFlag ConvertStringToZVDateTime(const char* text);
 
-  /// GetDateString in place, without a zero byte; answers the end. Null when there is no text, and in a derived class,
-  /// where only GetDateString can tell.
+  /// GetDateString in place, without a zero byte; answers the end. Null when there is no text, when the text is longer
+  /// than kMaxTextLength (a zone name of more than five characters may make it so), and in a derived class, where only
+  /// GetDateString can tell.
   char* Format(char* out) const { return FormatAs(Form::kDate, out); }
 
  protected:

@@ -94,11 +94,11 @@ bool NameFitsOffset(std::string_view name, int hours, int fraction) {
   return name == standard || name == daylight;
 }
 
-/// Whether the zone reader gives the name back as it stands, and it leaves the markup alone: at most three characters,
-/// each printable ASCII but <, >, & and ].
+/// Whether a zone name leaves the text and the markup around it whole: printable ASCII but <, >, & and ]. Its length
+/// does not matter; the reader gives back the first three characters.
 bool IsWritableName(std::string_view name) {
   const auto writable = [](char c) { return c >= ' ' && c <= '~' && c != '<' && c != '>' && c != '&' && c != ']'; };
-  return name.size() <= kZoneNameLength && std::ranges::all_of(name, writable);
+  return std::ranges::all_of(name, writable);
 }
 
 /// Writes the last `width` digits of `number`.
@@ -115,10 +115,10 @@ char* Put(char* out, unsigned number, int width) {
   return out + width;
 }
 
-// Hours and a fraction of different signs are written as the one offset that they make together, which is what the
-// reader can give back: hours 4 and fraction -1 are [3.99].
-char* PutZone(char* out, int hours, int fraction, std::string_view name) {
-  if (!IsWritableName(name)) return nullptr;
+// Writes a zone up to its name: "[-5:", or "[-5" when it has none. Hours and a fraction of different signs are written
+// as the one offset that they make together, which is what the reader can give back: hours 4 and fraction -1 are
+// [3.99].
+char* PutOffset(char* out, int hours, int fraction, bool named) {
   const int offset = hours * 100 + fraction;
   const auto size = static_cast<unsigned>(std::abs(offset));
   *out++ = '[';
@@ -128,10 +128,13 @@ char* PutZone(char* out, int hours, int fraction, std::string_view name) {
     *out++ = '.';
     out = Put(out, size % 100, 2);
   }
-  if (!name.empty()) {
-    *out++ = ':';
-    out = std::ranges::copy(name, out).out;
-  }
+  if (named) *out++ = ':';
+  return out;
+}
+
+/// Ends a zone that PutOffset began.
+char* PutName(char* out, std::string_view name) {
+  out = std::ranges::copy(name, out).out;
   *out++ = ']';
   return out;
 }
@@ -214,33 +217,45 @@ ZVFlag ZVRecurringDate::ConvertStringToZVRecurringDate(const char* text) {
   return ConvertStringToZVDateTime(joined ? static_cast<const char*>(withYear) : nullptr);
 }
 
-// `out` has room for kMaxTextLength characters.
-char* ZVDateTimeBase::Write(Form form, char* out) const {
+// Writes the text up to the zone's name, at most 26 characters; `zoned` tells whether the name and "]" follow. Null
+// when the value has no text.
+char* ZVDateTimeBase::WriteHead(Form form, char* out, bool& zoned) const {
   const Fields f = m_fields;
   const bool withDate = form == Form::kDate;
-  const bool withZone = f.zoneHours != 0 || f.zoneFraction != 0;
-  if (!(withDate ? IsValidDate() : IsValidTime())) return nullptr;
+  zoned = f.zoneHours != 0 || f.zoneFraction != 0;
+  if (!(withDate ? IsValidDate() : IsValidTime()) || (zoned && !IsWritableName(Name()))) return nullptr;
   if (withDate) {
     out = Put(Put(Put(out, f.year, 4), f.month, 2), f.day, 2);
-    if (!withZone && (f.hour | f.minute | f.second | f.millisecond) == 0) return out;
+    if (!zoned && (f.hour | f.minute | f.second | f.millisecond) == 0) return out;
   }
   out = Put(Put(Put(out, f.hour, 2), f.minute, 2), f.second, 2);
-  if (f.millisecond != 0 || (withDate && withZone)) {
+  if (f.millisecond != 0 || (withDate && zoned)) {
     *out++ = '.';
     out = Put(out, f.millisecond, 3);
   }
-  return withZone ? PutZone(out, f.zoneHours, f.zoneFraction, Name()) : out;
+  return zoned ? PutOffset(out, f.zoneHours, f.zoneFraction, !Name().empty()) : out;
 }
 
 char* ZVDateTimeBase::FormatAs(Form form, char* out) const {
   const bool mayOverrideWriter = typeid(*this) != (form == Form::kDate ? typeid(ZVDateTime) : typeid(ZVTime));
-  return mayOverrideWriter ? nullptr : Write(form, out);
+  bool zoned = false;
+  char* const end = mayOverrideWriter ? nullptr : WriteHead(form, out, zoned);
+  if (!end || !zoned) return end;
+  const std::string_view name = Name();
+  return static_cast<std::size_t>(end - out) + name.size() < kMaxTextLength ? PutName(end, name) : nullptr;
 }
 
 bool ZVDateTimeBase::WriteString(Form form, ZVString& out) const {
   char text[kMaxTextLength];
-  char* const end = Write(form, text);
-  return end && out.Assign({text, end});
+  bool zoned = false;
+  char* const end = WriteHead(form, text, zoned);
+  if (!end) return false;
+  const std::string_view head(text, end), name = Name();
+  if (!zoned) return out.Assign(head);
+  if (head.size() + name.size() < kMaxTextLength) return out.Assign({text, PutName(end, name)});
+  // A name too long for `text` is joined to the rest in a string of its own.
+  ZVString whole;
+  return whole.Assign(head) && whole.Append(name) && whole.Append("]") && out.Assign(whole.View());
 }
 
 ZVFlag ZVDateTimeBase::GetDateString(ZVString& out) const { return WriteString(Form::kDate, out); }

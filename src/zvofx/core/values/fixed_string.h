@@ -96,5 +96,8 @@ class ZVLanguage {
   virtual ZVFlag IsValid() const { return m_code.IsValid(); }
 
  private:
+  friend class zvofx::HeldMark;
+
   ZVString3 m_code;
+  zvofx::HeldMark m_heldMark;
 };

@@ -137,12 +137,10 @@ ZVPrecisionInteger::Wide ZVPrecisionInteger::MagnitudeAt(std::uint16_t decimals)
 }
 
 // An overflow has the largest count of places, so it carries over into every result that keeps or adds to the count.
-// Zero has no sign, however it came about: "-0.00", 0 * -3 or a record.
+// The sign is kept as given, also on a zero: "-0", 0 * -3 and a record with a minus sign are negative zeros.
 void ZVPrecisionInteger::Store(const Wide& magnitude, std::size_t decimals, bool negative) {
   const bool fits = magnitude.FitsIn(kMagnitudeBits) && decimals < kOverflow.decimals;
-  m_value = fits ? Value{magnitude.Low(), magnitude.High(), static_cast<std::uint16_t>(decimals),
-                         negative && !magnitude.IsZero()}
-                 : kOverflow;
+  m_value = fits ? Value{magnitude.Low(), magnitude.High(), static_cast<std::uint16_t>(decimals), negative} : kOverflow;
 }
 
 // Reading
@@ -292,7 +290,8 @@ ZVPrecisionInteger& ZVPrecisionInteger::operator+=(const ZVPrecisionInteger& oth
     negative = other.m_value.negative;
   }
   const Wide& sum = m_value.negative == other.m_value.negative ? larger += smaller : larger -= smaller;
-  Store(sum, decimals, negative);
+  // A sum of zero has no minus sign, whatever the operands had.
+  Store(sum, decimals, negative && !sum.IsZero());
   return *this;
 }
 
@@ -400,7 +399,8 @@ void ZVPrecisionInteger::ExportBinary(void* buffer, std::uint16_t* length) const
   ZVPackLong(record + 10, GetMSBytes());
   ZVPackShort(record + 14, static_cast<std::uint16_t>(Sign()));
   ZVPackShort(record + 16, m_value.decimals);
-  ZVPackShort(record + 18, 0);  // Reserved, and counted in the length.
+  // The length counts two reserved bytes after the record, which are not written: a host may size its buffer for the
+  // record alone.
   if (length) *length = m_binaryLen;
 }
 

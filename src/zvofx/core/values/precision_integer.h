@@ -24,8 +24,8 @@ concept NumberOrText = std::is_arithmetic_v<T> || std::is_pointer_v<T>;
 /// valid, is neither equal to nor less or greater than anything, and makes every result computed from it an overflow
 /// too, so one IsValid at the end of a calculation is enough.
 ///
-/// Zero has no sign: the text "-0.00", and a negative product or quotient of magnitude 0, give zero, which is neither
-/// negative nor less than 0, and writes as "0".
+/// The text "-0", and a negative product or quotient of magnitude 0, give a negative zero: it is negative, less than
+/// zero, writes as "-0", and is neither a valid price nor a valid rate. A sum or difference of zero is never negative.
 class ZVPrecisionInteger {
  public:
   static constexpr std::uint16_t kMaxDecimals = 29;
@@ -33,7 +33,8 @@ class ZVPrecisionInteger {
   /// The most digits that the text reader takes. A text of more, which Format writes for a magnitude from 10^28 on or
   /// for 29 places, does not read back, and the builder refuses the value.
   static constexpr std::size_t kMaxDigitsRead = 28;
-  /// The size of the buffer that ExportBinary and ImportBinary work on.
+  /// The size of the buffer that LockBuffer lends, and the length that ExportBinary reports: the 18 bytes of the
+  /// record and two reserved bytes.
   static constexpr std::uint16_t m_binaryLen = 20;
 
   constexpr ZVPrecisionInteger() = default;
@@ -155,8 +156,8 @@ class ZVPrecisionInteger {
   /// Lends m_binaryLen bytes until UnLockBuffer or the object's end; null when memory runs out.
   char* LockBuffer();
   void UnLockBuffer();
-  /// Writes a portable record of m_binaryLen bytes, the last two of them reserved and zero, and reports that length.
-  /// Does nothing with a null buffer.
+  /// Writes a portable record of 18 bytes and reports m_binaryLen, which also counts two reserved bytes after it; those
+  /// are left as they are. Does nothing with a null buffer.
   void ExportBinary(void* buffer, std::uint16_t* length) const;
   /// Does nothing with a null buffer or a record of another format version.
   void ImportBinary(const void* buffer);

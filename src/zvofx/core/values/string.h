@@ -122,6 +122,7 @@ class ZVString {
 
  private:
   friend class ZVMultiLenString;
+  friend class zvofx::HeldMark;
 
   /// Whether the limit belongs to the string rather than to the text that it holds.
   virtual bool OwnsLimit() const;
@@ -142,6 +143,7 @@ class ZVString {
   std::uint16_t m_capacity = 0;
   std::uint16_t m_limit = kUnlimited;
   std::uint8_t m_encoding = ZVSE_PLAIN;
+  zvofx::HeldMark m_heldMark;
 };
 
 inline ZVFlag operator==(const char* text, const ZVString& string) { return string == text; }

@@ -81,7 +81,11 @@ ZVVariant& ZVVariant::operator=(const char* text) {
   return HoldObject(copy ? ZVVARIANT_STRING : ZVVARIANT_EMPTY, copy, copy != nullptr);
 }
 
-ZVVariant& ZVVariant::operator=(ZVDataObj* object) { return HoldObject(ZVVARIANT_DATAOBJ, object, object != nullptr); }
+ZVVariant& ZVVariant::operator=(ZVDataObj* object) {
+  // An object that a parent holds is refused, and the variant keeps what it had.
+  if (object && object->IsHeld() && object != m_object) return *this;
+  return HoldObject(ZVVARIANT_DATAOBJ, object, object != nullptr);
+}
 
 ZVVariant& ZVVariant::HoldNumber(ZVVariantKind kind, std::int64_t number) {
   m_number = Narrow(number, kind);
@@ -93,7 +97,13 @@ ZVVariant& ZVVariant::HoldObject(ZVVariantKind kind, void* object, bool valid) {
   m_kind = kind;
   m_object = object;
   m_valid = valid;
+  MarkHeld(true);
   return *this;
+}
+
+void ZVVariant::MarkHeld(bool held) {
+  if (auto* object = Held<ZVDataObj>()) object->m_holder = held ? &ZVDataObj::HeldByAValue() : nullptr;
+  if (auto* text = Held<ZVString>()) zvofx::HeldMark::Of(*text)->held = held;
 }
 
 void ZVVariant::Clear() {
@@ -101,10 +111,15 @@ void ZVVariant::Clear() {
   delete Held<ZVDateTime>();
   delete Held<ZVString>();
   delete Held<ZVDataObj>();
-  Init();
+  Forget();
 }
 
 void ZVVariant::Init() {
+  MarkHeld(false);
+  Forget();
+}
+
+void ZVVariant::Forget() {
   m_kind = ZVVARIANT_EMPTY;
   m_valid = 0;
   m_object = nullptr;

@@ -45,7 +45,7 @@ class ZVVariant {
   ZVVariant(const ZVDateTime& dateTime) { *this = dateTime; }
   ZVVariant(const ZVString& string) { *this = string; }
   ZVVariant(const char* text) { *this = text; }
-  /// Takes ownership.
+  /// Takes ownership, as the assignment does.
   explicit ZVVariant(ZVDataObj* object) { *this = object; }
   ZVVariant(const ZVVariant&) = delete;
   virtual ~ZVVariant() { Clear(); }
@@ -63,13 +63,14 @@ class ZVVariant {
   ZVVariant& operator=(const ZVDateTime& dateTime);
   ZVVariant& operator=(const ZVString& string);
   ZVVariant& operator=(const char* text);
-  /// Takes ownership.
+  /// Takes ownership. An object that a parent holds stays there: the variant refuses it and keeps what it had.
   ZVVariant& operator=(ZVDataObj* object);
   ZVVariant& operator=(const ZVVariant&) = delete;
 
   /// Deletes what the variant holds.
   void Clear();
-  /// Empties the variant without deleting anything: an object that it held is now the caller's.
+  /// Empties the variant without deleting anything: an object that it held is now the caller's, and no parent or list
+  /// refuses it any longer.
   void Init();
 
   virtual operator const char*() { return CharPtr(); }
@@ -116,6 +117,9 @@ class ZVVariant {
  private:
   ZVVariant& HoldNumber(ZVVariantKind kind, std::int64_t number);
   ZVVariant& HoldObject(ZVVariantKind kind, void* object, bool valid);
+  /// Marks the data object or text that the variant holds, which no parent or list may then take.
+  void MarkHeld(bool held);
+  void Forget();
   template <class T>
   T* Held() const;
   template <class T>

@@ -53,6 +53,7 @@ ZVBuildStatus ZVAction::Build(ZVBuilder* builder) const {
 ZVParseStatus ZVAction::HandleTagStart(const ZVTagDictionaryEntry* entry) {
   const ZVTagID tag = entry ? entry->id : ZVTAG_NONE;
   const bool unused = (IsAmong(tag, kToTags) && !UsesAccountTo()) || (IsAmong(tag, kFromTags) && !UsesAccountFrom());
-  // This kind of action does not read the account: it goes as a tag that the action does not list.
-  return unused ? PassOver(*entry) : ZVDataObj::HandleTagStart(entry);
+  // This kind of action does not read the account: it goes as a tag that the action does not list, logged with no
+  // context.
+  return unused ? PassOver(*entry, {}) : ZVDataObj::HandleTagStart(entry);
 }

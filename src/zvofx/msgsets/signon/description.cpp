@@ -17,11 +17,7 @@ ZV_DEFINE(SecListMsgSetV1);
 ZV_DEFINE(SecListMsgSetV2);
 
 ZVFlag ZVMessageSetCore::SetLanguage(std::uint16_t index, ZVLanguage* language) {
-  // The list is short, and holding a language twice would delete it twice.
-  for (std::uint16_t held = 0; held < m_Language.Entries(); ++held) {
-    if (held != index && m_Language.Get(held) == language) return 0;
-  }
-  return language && m_Language.Set(index, language) && SetTag(ZVTAG_LANGUAGE);
+  return m_Language.Set(index, language) && SetTag(ZVTAG_LANGUAGE);
 }
 
 ZVFlag ZVMessageSetCore::AppendLanguage(const ZVString& text) {

@@ -25,8 +25,8 @@ class ZVMessageSetCore : public ZVDataObj {
   ZV_WRITE_ORDER(VER, URL, URL2, OFXSEC, TRANSPSEC, SIGNONREALM, LANGUAGE, COUNTRY, SYNCMODE, REFRESHSUPT, RESPFILEER,
                  SPNAME, VELK_TIMEOUT, VELK_MSSCERTID, VELK_TYPE1CERTID);
 
-  /// Takes `language` over, unless it is null, already in the list at another index, or the list cannot hold it. An
-  /// index above the count leaves empty places.
+  /// Takes `language` over, unless it is null, held by a list (this one at another index among them), or the list
+  /// cannot hold it. An index above the count leaves empty places.
   virtual ZVFlag SetLanguage(std::uint16_t index, ZVLanguage* language);
   virtual ZVFlag AppendLanguage(ZVLanguage* language) { return SetLanguage(m_Language.Entries(), language); }
   /// Appends nothing for an empty text, and answers 3.

@@ -20,7 +20,6 @@ bool IsShareOfCapitalGain(ZVTagID tag) {
 }  // namespace
 
 ZVParseStatus ZVTax1099DIV::HandleTagElement(const ZVTagDictionaryEntry* entry, const ZVString& text) {
-  if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   if (entry && IsShareOfCapitalGain(entry->id) && !ValidateTag(ZVTAG_TOTCAPGAIN)) {
     zvofx::Warn(ZVPW_MISSINGTAG, {}, "TOTCAPGAIN", ZVTAG_TOTCAPGAIN);
   }
