@@ -48,9 +48,15 @@ TEST(Children, ASetterReplacesKeepsAndClears) {
   EXPECT_EQ(ChildTags(transaction), Tags(3, ZVTAG_NONE));
 }
 
-TEST(Children, AChildIsWrittenWheneverItIsHeld) {
+TEST(Children, AChildIsWrittenOnlyWhereItsParentsVersionReadsIt) {
+  // A version 2 transaction reads no PAYEE, so it holds one unmarked and leaves it out; in version 1 it is written.
   ZVBankStatementTx transaction(2);
-  EXPECT_EQ(transaction.SetPayee(new ZVPayee), 0);
+  auto* payee = new ZVPayee;
+  EXPECT_EQ(transaction.SetPayee(payee), 0);
+  EXPECT_EQ(transaction.GetPayee(), payee);
+  EXPECT_FALSE(transaction.ValidateTag(ZVTAG_PAYEE));
+  EXPECT_EQ(Written(transaction), "");
+  transaction.SetMsgSetVersion(1);
   EXPECT_EQ(Written(transaction), "<PAYEE></PAYEE>");
 }
 

@@ -59,13 +59,6 @@ Creator EnvelopeCreator(const ZVDataObj& owner, ZVTagID tag) {
   return CreatorOfWrapper(*side, tag);
 }
 
-/// Whether the table of valid tags that is in force for the object lists the tag, in any version. One without a table
-/// lists none.
-bool Lists(const ZVDataObj& object, ZVTagID tag) {
-  ZVArrayOfTags valid;
-  return object.GetArrayOfValidTags(valid) && valid.Find(tag, 0xFFFF) != ZVArrayOfTags::kNotListed;
-}
-
 /// The row of the tag that applies to the object's version, or else its first row.
 const Row* RowOf(const ZVDataObj& object, ZVTagID tag) {
   const Row* first = nullptr;
@@ -506,11 +499,8 @@ ZVDataObj* TreeGrower::NewMisfit(const ZVDataObj& owner, std::uint8_t& field, in
   };
   std::vector<Candidate> candidates;
   const Table& table = owner.GetSchema().table;
-  // A tag that the table in force lists for another version only is written all the same.
-  ZVArrayOfTags valid;
-  if (!owner.GetArrayOfValidTags(valid) || !valid.count) return nullptr;
   for (const Row& row : table.rows) {
-    if (row.create && row.field != Row::kNoField && !Lists(owner, row.tag)) {
+    if (row.create && row.field != Row::kNoField && !owner.IsValidTag(row.tag)) {
       candidates.push_back({row.field, row.tag, row.create});
     }
   }
@@ -519,7 +509,7 @@ ZVDataObj* TreeGrower::NewMisfit(const ZVDataObj& owner, std::uint8_t& field, in
     for (std::uint8_t slot = 0; slot < table.fields.size(); ++slot) {
       if (table.fields[slot].kind != Kind::kChild || HasRows(owner, slot)) continue;
       for (const ZVTagID tag : TheCatalogue().bodies[*side == Side::kRequest ? 0 : 1]) {
-        if (!Lists(owner, tag)) candidates.push_back({slot, tag, CreatorOfBody(*side, tag)});
+        if (!owner.IsValidTag(tag)) candidates.push_back({slot, tag, CreatorOfBody(*side, tag)});
       }
       break;
     }

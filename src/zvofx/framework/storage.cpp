@@ -58,23 +58,32 @@ std::uint8_t FieldAt(const ZVDataObj& owner, const Table& table, const void* sto
   return Row::kNoField;
 }
 
-/// The tags that an object lists now, in any version. One without a table, such as a wrapper before SetType has given
-/// it its tag, is judged by its lines alone.
+/// Whether `row`, of a class's own table, is one of its valid tags and applies to `version`.
+bool IsOwnValidRow(const Table& table, const Row& row, std::uint16_t version) {
+  return static_cast<std::size_t>(&row - table.rows.data()) < table.valid.count && (row.mask & version);
+}
+
+/// The tags that the table in force for an object lists: by default those for its version, which it reads and writes
+/// now. One without a table, such as a wrapper before SetType has given it its tag, is judged by its lines alone.
 class Listing {
  public:
-  explicit Listing(const ZVDataObj& owner) : m_all(!owner.GetArrayOfValidTags(m_valid) || !m_valid.count) {}
+  static constexpr std::uint16_t kAnyVersion = 0xFFFF;
+
+  explicit Listing(const ZVDataObj& owner) : Listing(owner, owner.GetMsgSetVersion()) {}
+  Listing(const ZVDataObj& owner, std::uint16_t version)
+      : m_all(!owner.GetArrayOfValidTags(m_valid) || !m_valid.count), m_version(version) {}
 
   bool Lists(const Table& table, const Row& row) const {
     if (m_all) return true;
     // The rows of a class's own table start with those of its valid tags, in the same order.
-    if (m_valid.entries == table.valid.entries)
-      return static_cast<std::size_t>(&row - table.rows.data()) < m_valid.count;
-    return m_valid.Find(row.tag, 0xFFFF) != ZVArrayOfTags::kNotListed;
+    if (m_valid.entries == table.valid.entries) return IsOwnValidRow(table, row, m_version);
+    return m_valid.Find(row.tag, m_version) != ZVArrayOfTags::kNotListed;
   }
 
  private:
   ZVArrayOfTags m_valid;
   bool m_all;
+  std::uint16_t m_version;
 };
 
 bool IsOf(const ZVDataObj& object, const Schema* schema) { return schema && object.GetSchema().IsA(*schema); }
@@ -122,7 +131,8 @@ struct Place {
       const ZVTagID tag = named ? named : child.GetType();
       return IsOf(child, owner.ClassTakenBy(storage, tag)) ? std::optional(tag) : std::nullopt;
     }
-    const Listing listing(owner);
+    // A tag of another version counts, so that a child that has one keeps it, held but neither marked nor written.
+    const Listing listing(owner, Listing::kAnyVersion);
     const auto serves = [&](const Row& row) {
       return row.field == field && (row.tag == named || row.byKind) && listing.Lists(table, row) &&
              IsOf(child, row.schema ? &row.schema() : nullptr);
@@ -538,8 +548,8 @@ bool Takes(const ZVDataObj& owner, const void* place, const ZVDataObj& child) {
 
 bool Takes(const ZVDataObj& owner, const Table& table, const Row& row, const ZVDataObj& child, bool ownTable) {
   if (Place::FitsAs(child, row.tag)) {
-    const bool listed = ownTable && static_cast<std::size_t>(&row - table.rows.data()) < table.valid.count;
-    return listed || Listing(owner).Lists(table, row);
+    const bool listed = ownTable && IsOwnValidRow(table, row, owner.GetMsgSetVersion());
+    return listed || (!ownTable && Listing(owner).Lists(table, row));
   }
   const ZVTagID type = child.GetType();
   if (type == row.tag) return IsOf(child, Place::ClassAt(owner, row));
@@ -575,7 +585,7 @@ ZVBuildStatus BuildTaken(const ZVDataObj& owner, std::uint8_t field, const Child
 
 ZVBuildStatus BuildItems(const ZVDataObj& owner, const Table& table, const Row& row, const ChildList& list, bool all,
                          bool ownTable, ZVBuilder& builder) {
-  const bool listed = ownTable && static_cast<std::size_t>(&row - table.rows.data()) < table.valid.count;
+  const bool listed = ownTable && IsOwnValidRow(table, row, owner.GetMsgSetVersion());
   return BuildTaken(owner, row.field, list, row.tag, listed, all, builder);
 }
 

@@ -56,6 +56,8 @@ TEST(Closing, OnlyThatOfACardLogsAReplacedCurrency) {
 TEST(Closing, AccountIsWrittenAsFromEvenIfSetBeforeTheVersion) {
   ZVStatementEndRq request;
   request.SetAccountFrom(ZVAccount::NewAcctTo(ZVTAG_BANKACCTTO));
+  EXPECT_EQ(Written(request), "") << "a request of version 0 reads nothing";
+  request.SetMsgSetVersion(1);
   EXPECT_EQ(Written(request), "<BANKACCTFROM></BANKACCTFROM>");
 }
 

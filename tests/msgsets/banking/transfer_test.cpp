@@ -115,8 +115,8 @@ TEST(RecurringTransfer, EveryChildThatIsWrittenCanBeReached) {
   EXPECT_EQ(request.SetTransferRq(new ZVInterRq), 0);
   request.SetRecInstruction(new ZVRecInstruction);
   EXPECT_EQ(ChildTags(request), (Tags{ZVTAG_RECURRINST, ZVTAG_INTERRQ, ZVTAG_XFERINFO}));
-  // A transfer between institutions is held, but a transfer within one never writes it.
-  EXPECT_EQ(Written(request), "<RECURRINST></RECURRINST><XFERINFO></XFERINFO>");
+  // A transfer between institutions is held, but a transfer within one never writes it, nor XFERINFO in version 1.
+  EXPECT_EQ(Written(request), "<RECURRINST></RECURRINST>");
   EXPECT_EQ(MissingTags(request), Tags{ZVTAG_INTRARQ});
 }
 
