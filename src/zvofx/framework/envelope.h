@@ -63,9 +63,9 @@ Creator CreatorOfBody(Side side, ZVTagID tag);
 /// The class of the body with this tag on this side, or null.
 const Schema* ClassOfBody(Side side, ZVTagID tag);
 
-/// Whether the shape lists the tag, in any version.
-inline bool Lists(const Shape& shape, ZVTagID tag) {
-  return shape.valid.Find(tag, 0xFFFF) != ZVArrayOfTags::kNotListed;
+/// Whether the shape lists the tag for this version.
+inline bool Lists(const Shape& shape, ZVTagID tag, std::uint16_t version) {
+  return shape.valid.Find(tag, version) != ZVArrayOfTags::kNotListed;
 }
 
 /// Writes the items of `list` with this tag, if the tag is marked in `owner`.

@@ -110,13 +110,13 @@
 
 // Children. A setter takes its child over, also when it answers 0 because the tag is not valid, and deletes the one
 // that it replaces; null empties the slot. A getter lends. A child is written under its own tag whenever it is held,
-// as long as its field takes it under that tag.
+// as long as its field takes it under that tag in the parent's version.
 //
 // A setter gives its child a tag that its field writes. Of the tag that the setter names and the field's ZV_KIND tags
-// that the table lists, only those whose class the child is of count: the child's own tag if it is one of them, else
-// the setter's, else the first that is valid for the version. A child that none of them fits is held with its own tag,
-// but neither marked nor written, and the setter answers 0. One that a parent holds elsewhere is refused: the setter
-// answers 0 and changes nothing.
+// that the table lists in any version, only those whose class the child is of count: the child's own tag if it is one
+// of them, else the setter's, else the first that is valid for the version. A child that none of them fits, or whose
+// tag is one of another version, is held with its own tag, but neither marked nor written, and the setter answers 0.
+// One that a parent holds elsewhere is refused: the setter answers 0 and changes nothing.
 
 /// A single child.
 #define ZV_CHILD(TAG, Stem, Class, ...)                                      \
@@ -169,8 +169,8 @@
   ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem, __VA_ARGS__))
 
 /// A ZV_MIXED_LIST whose accessors the class writes by hand.
-#define ZV_CUSTOM_MIXED_LIST(Stem) \
-  ZV_DETAIL_LIST_MEMBER(Stem);     \
+#define ZV_CUSTOM_MIXED_LIST(Stem)          \
+  ZV_DETAIL_MEMBER(zvofx::ChildList, Stem); \
   ZV_DETAIL_LINE(ZV_DETAIL_CHILD_FIELD(Stem))
 
 /// Declares a `static` or `virtual` DeepCopyTo: it makes `*target` a copy of `source`, creating an object when there is
@@ -259,10 +259,6 @@ class Draft;
  protected:                          \
   Type m_##Stem {}
 
-#define ZV_DETAIL_LIST_MEMBER(Stem) \
- protected:                         \
-  zvofx::ChildList m_##Stem { *this }
-
 #define ZV_DETAIL_SETTER(Setter) \
   [](ZVDataObj& object, const ZVString& text) { return static_cast<ZVSelf&>(object).Setter(text); }
 
@@ -331,7 +327,7 @@ class Draft;
   virtual Class* Get##Stem() const { return zvofx::Link<Class>::Down(member.get()); }
 
 #define ZV_DETAIL_LIST(tag, Stem, Class, ...)                                                                         \
-  ZV_DETAIL_LIST_MEMBER(Stem);                                                                                        \
+  ZV_DETAIL_MEMBER(zvofx::ChildList, Stem);                                                                           \
                                                                                                                       \
  public:                                                                                                              \
   virtual ZVFlag Set##Stem(std::uint16_t index, Class* item) {                                                        \

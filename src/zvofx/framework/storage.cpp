@@ -181,6 +181,8 @@ struct Place {
     child->m_holder = holder;
     child->m_fits = 0;
   }
+  /// Holds the object for a place that names no parent, where any tag will do.
+  static void HoldElsewhere(ZVDataObj* child) { Hold(child, &ZVDataObj::HeldByAValue()); }
 
   /// Notes whether the holder's place takes the object under its tag. A new tag or holder forgets it.
   static void NoteFit(ZVDataObj& child, bool fits) { child.m_fits = fits; }
@@ -470,19 +472,25 @@ bool CopyChild(const ZVDataObj* source, ZVDataObj*& target, ZVDataObj* parent) {
 
 ZVFlag ChildList::Set(std::uint16_t index, ZVDataObj* item) {
   if (IsHeldElsewhere(item, Get(index)) || !ZVDynamicArrayDataObj::Set(index, item)) return 0;
-  Place::Hold(item, m_owner);
+  Place::HoldElsewhere(item);
+  return 1;
+}
+
+ZVFlag ChildList::Put(ZVDataObj& owner, std::uint16_t index, ZVDataObj* item) {
+  if (!Set(index, item)) return 0;
+  Place::Hold(item, &owner);
   return 1;
 }
 
 ZVFlag ChildList::SetVal(std::uint16_t index, const ZVDataObj& value) {
   if (!ZVDynamicArrayDataObj::SetVal(index, value)) return 0;
-  Place::Hold(Get(index), m_owner);
+  Place::HoldElsewhere(Get(index));
   return 1;
 }
 
 ZVDataObj& ChildList::operator[](std::uint16_t index) {
   ZVDataObj& item = ZVDynamicArrayDataObj::operator[](index);
-  if (Get(index) == &item) Place::Hold(&item, m_owner);
+  if (Get(index) == &item) Place::HoldElsewhere(&item);
   return item;
 }
 
@@ -501,7 +509,7 @@ ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t ind
   const std::optional<ZVTagID> given = Place::TagFor(owner, PlaceOf(list), tag, *item);
   if (const ZVDataObj* held = list.Get(index); held != item) {
     const bool replaces = held != nullptr;
-    if (!list.Set(index, item)) return 0;
+    if (!list.Put(owner, index, item)) return 0;
     if (replaces) owner.OnItemsDeleted();
   }
   if (given) item->SetType(*given);
@@ -519,7 +527,7 @@ void DeleteItems(ZVDataObj& owner, ChildList& list) {
 ZVParseStatus OpenItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, Creator create) {
   if (!owner.IsBeingParsed()) return ZVPS_NOOBJECT;
   Owned item(create());
-  if (!item || !list.Append(item.get())) return ZVPS_NOOBJECT;
+  if (!item || !list.Put(owner, list.Entries(), item.get())) return ZVPS_NOOBJECT;
   return Enter(owner, tag, *item.release());
 }
 
@@ -535,7 +543,7 @@ bool CopyItems(const ZVDynamicArrayDataObj& source, ChildList& target, ZVDataObj
     const ZVDataObj* item = source.Get(index);
     Owned copy = item ? Duplicate(*item, parent) : nullptr;
     if (item && !copy) return false;
-    if (!(copy ? target.Set(index, copy.get()) : target.AllocatedTo(index))) return false;
+    if (!(copy ? target.Put(*parent, index, copy.get()) : target.AllocatedTo(index))) return false;
     static_cast<void>(copy.release());
   }
   return true;

@@ -146,9 +146,9 @@ bool CopyValue(T& target, const T& source) {
 // Single children. An object that a parent holds is refused by every other place, which changes nothing; given to the
 // place that holds it, it stays.
 //
-// A place takes a child under a tag when one of the tags of its lines that the parent's table lists, in any version,
-// is that tag and names a class of which the child is. A child that its place does not take under its own tag is held
-// all the same, but it is never marked or written.
+// A place takes a child under a tag when one of the tags of its lines that the parent's table lists for the parent's
+// version is that tag and names a class of which the child is. A child that its place does not take under its own tag
+// is held all the same, but it is never marked or written.
 
 /// Owns one child, and marks it as held by the owner of the slot while it does.
 class ChildSlot {
@@ -203,20 +203,19 @@ ZVFlag DeepCopyTo(const T* source, T** target, ZVDataObj* parent = nullptr) {
 
 // Lists of children.
 
-/// Owns the items of a list, and marks them as held by the owner of the list while it does.
+/// Owns the items of a list, and marks them as held while it does: by the owner of the list where the caller names it.
 struct ChildList : ZVDynamicArrayDataObj {
-  explicit ChildList(ZVDataObj& owner) : ZVDynamicArrayDataObj(5, 5), m_owner(&owner) {}
+  ChildList() : ZVDynamicArrayDataObj(5, 5) {}
 
   /// Refuses an item that a parent holds, unless it is the one at `index`.
   ZVFlag Set(std::uint16_t index, ZVDataObj* item) override;
+  /// Set, in the list of `owner`, which then holds the item.
+  ZVFlag Put(ZVDataObj& owner, std::uint16_t index, ZVDataObj* item);
   ZVFlag SetVal(std::uint16_t index, const ZVDataObj& value) override;
   ZVDataObj& operator[](std::uint16_t index);
   /// The item is the caller's from now on.
   ZVFlag UnSet(std::uint16_t index);
   void Clear() override;
-
- private:
-  ZVDataObj* m_owner;
 };
 
 /// Takes `item` over, unless it is null or the list cannot hold it. An item that the list does not take is held

@@ -27,7 +27,7 @@ ZVBuildStatus ZVTransWrapperBase::Build(ZVBuilder* builder) const {
 
 const Schema* ZVTransWrapperBase::ClassTakenBy(const void* place, ZVTagID tag) const {
   if (place != PlaceOf(m_ActualTrans)) return ZVTransBase::ClassTakenBy(place, tag);
-  return Lists(GetShape(), tag) ? ClassOfBody(GetSide(), tag) : nullptr;
+  return Lists(GetShape(), tag, GetMsgSetVersion()) ? ClassOfBody(GetSide(), tag) : nullptr;
 }
 
 ZVParseStatus ZVTransWrapperBase::NewBody(ZVTagID tag) {

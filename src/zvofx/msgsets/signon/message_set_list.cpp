@@ -11,7 +11,7 @@ ZVParseStatus ZVMessageSetProfile::NewMsgSetVersion(ZVTagID tag, std::uint16_t i
   const zvofx::Creator create = kSchema.CreatorFor(tag);
   if (!create) return ZVPS_NOTHANDLED;
   std::unique_ptr<ZVDataObj> description(create());
-  if (!description || !m_MessageSetVersion.Set(index, description.get())) return ZVPS_NOOBJECT;
+  if (!description || !m_MessageSetVersion.Put(*this, index, description.get())) return ZVPS_NOOBJECT;
   static_cast<void>(description.release());
   return ZVPS_OK;
 }
