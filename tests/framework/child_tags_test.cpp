@@ -142,6 +142,11 @@ TEST(ChildTags, EachSetterGivesATagOfItsPlaceOrHoldsTheChildUnwritten) {
        [] { return Typed<ZVCCStatementRq>(ZVTAG_STMTRQ); }, Through(&ZVTransRq::SetActualTrans), ZVTAG_NONE},
       {"BANKMSGSRQV1", [] { return Typed<ZVMessageSetRq>(ZVTAG_BANKMSGSRQV1); }, [] { return new ZVSignOnRq(1); },
        Through(&ZVMessageSetRq::SetSignOnRq), ZVTAG_NONE},
+      // Without a tag, neither reads anything.
+      {"a message set without a tag", [] { return new ZVMessageSetRq(1); }, [] { return new ZVSignOnRq(1); },
+       Through(&ZVMessageSetRq::SetSignOnRq), ZVTAG_NONE},
+      {"a synchronization without a tag", [] { return new ZVSyncRq(1); }, [] { return new ZVBankAccount(1); },
+       Through(&ZVSyncRq::SetAccount), ZVTAG_NONE},
   };
   for (const Setter& setter : setters) {
     SCOPED_TRACE(setter.name);

@@ -4,6 +4,7 @@
 #include <support/wire.h>
 #include <zvofx/core/runtime/utility.h>
 #include <zvofx/framework/define.h>
+#include <zvofx/framework/transaction.h>
 #include <zvofx/msgsets/banking/statement.h>
 
 #include <memory>
@@ -58,6 +59,18 @@ TEST(Children, AChildIsWrittenOnlyWhereItsParentsVersionReadsIt) {
   EXPECT_EQ(Written(transaction), "");
   transaction.SetMsgSetVersion(1);
   EXPECT_EQ(Written(transaction), "<PAYEE></PAYEE>");
+}
+
+TEST(Children, AnIdBeyondTheDictionaryIsNoTag) {
+  // The tag shares its word with two facts, so an id beyond the dictionary must not turn into a tag of it.
+  ZVBankStatementRq body(1);
+  body.SetType(static_cast<ZVTagID>(0x4000 + ZVTAG_STMTRQ));
+  EXPECT_NE(body.GetType(), ZVTAG_STMTRQ);
+  const auto wrapper = std::unique_ptr<ZVTransRq>(Typed<ZVTransRq>(ZVTAG_STMTTRNRQ));
+  auto* retagged = new ZVBankStatementRq(1);
+  ASSERT_EQ(wrapper->SetActualTrans(retagged), 1);
+  retagged->SetType(static_cast<ZVTagID>(0x4000 + ZVTAG_STMTRQ));
+  EXPECT_EQ(Written(*wrapper), "");
 }
 
 TEST(Children, TheMarkFollowsTheHostButAParseLeavesBoth) {

@@ -404,6 +404,57 @@ TEST(DeepCopy, IntoAHeldObjectKeepsATagThatItsPlaceWrites) {
   EXPECT_EQ(Written(*request), Written(*tax));
 }
 
+TEST(DeepCopy, IntoAnObjectHeldUnmarkedMarksItWhereItsPlaceTakesTheSourcesTag) {
+  const std::string pinChange = "<TRNUID>1<PINCHRQ><USERID>u<NEWUSERPASS>p</PINCHRQ>";
+  const struct {
+    const char* name;
+    std::function<ZVDataObj*()> newParent;
+    /// Gives the parent a child that it holds unmarked, and answers it.
+    std::function<ZVDataObj*(ZVDataObj& parent)> giveStray;
+    std::function<ZVDataObj*()> newSource;
+  } cases[] = {
+      {"a wrapper of another set", [] { return Typed<ZVMessageSetRq>(ZVTAG_SIGNONMSGSRQV1); },
+       [](ZVDataObj& parent) {
+         auto* stray = Typed<ZVTransRq>(ZVTAG_STMTTRNRQ);
+         EXPECT_EQ(static_cast<ZVMessageSetRq&>(parent).AppendTrans(stray), 0);
+         return stray;
+       },
+       [&] { return Parsed<ZVTransRq>(ZVTAG_PINCHTRNRQ, pinChange); }},
+      {"a message set without a tag", [] { return new ZVRequest(1); },
+       [](ZVDataObj& parent) {
+         auto* stray = new ZVMessageSetRq(1);
+         EXPECT_EQ(static_cast<ZVRequest&>(parent).AppendMessageSet(stray), 0);
+         return stray;
+       },
+       [] { return Parsed<ZVMessageSetRq>(ZVTAG_BANKMSGSRQV1, "<STMTTRNRQ><TRNUID>2<STMTRQ></STMTRQ></STMTTRNRQ>"); }},
+      {"a body of another wrapper",
+       [] {
+         auto* wrapper = Typed<ZVTransRq>(ZVTAG_STMTTRNRQ);
+         wrapper->SetTransUserID("1");
+         return wrapper;
+       },
+       [](ZVDataObj& parent) {
+         auto* stray = Typed<ZVBankStatementRq>(ZVTAG_CCSTMTRQ);
+         EXPECT_EQ(static_cast<ZVTransRq&>(parent).SetActualTrans(stray), 0);
+         return stray;
+       },
+       [] { return Parsed<ZVBankStatementRq>(ZVTAG_STMTRQ, "<BANKACCTFROM><ACCTID>4</BANKACCTFROM>"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<ZVDataObj> parent(c.newParent()), source(c.newSource());
+    const std::string empty = Written(*parent);
+    ZVDataObj* stray = c.giveStray(*parent);
+    ASSERT_TRUE(stray->IsHeld());
+    EXPECT_EQ(Written(*parent), empty);
+    ASSERT_EQ(stray->DeepCopyFrom(source.get()), 1);
+    EXPECT_EQ(stray->GetType(), source->GetType());
+    EXPECT_TRUE(parent->ValidateTag(source->GetType()));
+    EXPECT_NE(Written(*parent).find(Written(*source)), std::string::npos) << Written(*parent);
+    EXPECT_EQ(WrittenAgain(*parent), Written(*parent));
+  }
+}
+
 TEST(DeepCopy, IntoTheChildOfEveryPlaceKeepsATagOfThatPlace) {
   const auto places = PlacesOfEachClass();
   int copies = 0;

@@ -64,14 +64,17 @@ bool IsOwnValidRow(const Table& table, const Row& row, std::uint16_t version) {
 }
 
 /// The tags that the table in force for an object lists: by default those for its version, which it reads and writes
-/// now. One without a table, such as a wrapper before SetType has given it its tag, is judged by its lines alone.
+/// now. One without a table, such as a synchronization before SetType has given it its tag, reads and writes none; in
+/// any version, its lines alone say which tags a setter may give.
 class Listing {
  public:
   static constexpr std::uint16_t kAnyVersion = 0xFFFF;
 
   explicit Listing(const ZVDataObj& owner) : Listing(owner, owner.GetMsgSetVersion()) {}
-  Listing(const ZVDataObj& owner, std::uint16_t version)
-      : m_all(!owner.GetArrayOfValidTags(m_valid) || !m_valid.count), m_version(version) {}
+  Listing(const ZVDataObj& owner, std::uint16_t version) : m_version(version) {
+    const bool hasTable = owner.GetArrayOfValidTags(m_valid) && m_valid.count;
+    m_all = !hasTable && version == kAnyVersion;
+  }
 
   bool Lists(const Table& table, const Row& row) const {
     if (m_all) return true;
@@ -82,7 +85,7 @@ class Listing {
 
  private:
   ZVArrayOfTags m_valid;
-  bool m_all;
+  bool m_all = false;
   std::uint16_t m_version;
 };
 
@@ -154,8 +157,8 @@ struct Place {
   }
 
   /// Whether the parent that holds `object` would write and read it under `tag`, a tag of its place that applies to
-  /// the parent's version. If so, the parent's mark of the tag that the object had, `had`, moves to `tag`; in a list,
-  /// where other items may have the tag, it is kept as well.
+  /// the parent's version. If so, the parent marks `tag`, and in a slot clears the mark of the tag that the object had,
+  /// `had`; in a list, where other items may have that tag, its mark stays.
   static bool MovesTo(ZVDataObj& object, ZVTagID had, ZVTagID tag) {
     ZVDataObj& holder = *object.m_holder;
     if (&holder == &ZVDataObj::HeldByAValue()) return true;
@@ -167,10 +170,9 @@ struct Place {
       if (!inSlot && !(field.kind == Field::Kind::kChildList && Contains(ListOf(holder, field), object))) continue;
       if (!IsOf(object, ClassAt(holder, static_cast<std::uint8_t>(position), field.locate(holder), tag))) return false;
       NoteFit(object, true);
-      if (holder.ValidateTag(had)) {
-        if (inSlot) holder.ClearTag(had);
-        holder.SetTag(tag);
-      }
+      // An object held unmarked, since its place did not take it, is marked now that it does.
+      if (inSlot && holder.ValidateTag(had)) holder.ClearTag(had);
+      holder.SetTag(tag);
       return true;
     }
     return true;

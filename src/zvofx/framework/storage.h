@@ -246,7 +246,8 @@ ZVBuildStatus BuildItems(const ZVDataObj& owner, const ChildList& list, ZVTagID 
 ZVBuildStatus BuildItems(const ZVDataObj& owner, const Table& table, const Row& row, const ChildList& list, bool all,
                          bool ownTable, ZVBuilder& builder);
 /// Whether the place where a parent holds `object` takes it under `tag` in place of `had`, with a tag that applies to
-/// the parent's version; where no line describes the place, any such tag will do. If so, the parent's mark follows.
+/// the parent's version; where no line describes the place, any such tag will do. If so, the parent marks `tag`, also
+/// where it held the object unmarked, and a slot clears the mark of `had`.
 bool MovesInItsPlace(ZVDataObj& object, ZVTagID had, ZVTagID tag);
 
 // The storage behind a field of `object`.

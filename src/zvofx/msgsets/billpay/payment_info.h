@@ -47,7 +47,7 @@ class ZVPaymentInfo2 : public ZVPaymentInfo {
 
   ZV_TEXT(PMTTYPE, PmtType, 32);
   ZV_ENTRY(BANKACCTFROM, Required);
-  /// Give a ZVPayee2 to SetPayee, which refuses a ZVPayee.
+  /// Give a ZVPayee2 to SetPayee, which holds a ZVPayee unmarked and unwritten, and answers 0.
   ZV_KIND(PAYEE2, Payee, ZVPayee2);
   ZV_ENTRY(BANKACCTTO);
   ZV_ENTRY(EXTDPMT);
