@@ -177,18 +177,19 @@ bool CopyField(const Field& field, ZVDataObj& target, const ZVDataObj* source) {
   }
 }
 
+/// `ownTable` says that the object's own table is in force, and `version` is the object's.
 ZVBuildStatus WriteField(const ZVDataObj& object, ZVBuilder& builder, const Table& table, const Row& row, bool marked,
-                         bool ownTable) {
+                         bool ownTable, std::uint16_t version) {
   if (row.kind == Field::Kind::kChild) {
     const ChildSlot& child = SlotOf(object, table.fields[row.field]);
     const bool written =
-        child && (marked || !(row.options & WrittenIfMarked)) && Takes(object, table, row, *child, ownTable);
+        child && (marked || !(row.options & WrittenIfMarked)) && Takes(object, table, row, *child, ownTable, version);
     return written ? child->BuildObject(&builder) : ZVBS_OK;
   }
   if (row.kind == Field::Kind::kChildList) {
     const ChildList& list = ListOf(object, table.fields[row.field]);
     const bool all = row.options & WrittenWhole;
-    return all || marked ? BuildItems(object, table, row, list, all, ownTable, builder) : ZVBS_OK;
+    return all || marked ? BuildItems(object, table, row, list, all, ownTable, version, builder) : ZVBS_OK;
   }
   if (!marked) return ZVBS_OK;
   const ZVBuildStatus status = row.write(object, builder, row);
@@ -435,7 +436,7 @@ ZVBuildStatus ZVDataObj::Build(ZVBuilder* builder) const {
       continue;
     const Row& row = table.rows[position];
     const bool marked = ownTable ? m_marks.Has(position) && (row.mask & version) : ValidateTag(row.tag);
-    if (const ZVBuildStatus status = WriteField(*this, *builder, table, row, marked, ownTable)) return status;
+    if (const ZVBuildStatus status = WriteField(*this, *builder, table, row, marked, ownTable, version)) return status;
   }
   return ZVBS_OK;
 }
@@ -445,10 +446,11 @@ ZVBuildStatus ZVDataObj::BuildFields(ZVBuilder* builder, std::initializer_list<Z
   const Table& table = TableOf(*this);
   ZVArrayOfTags valid;
   const bool ownTable = GetArrayOfValidTags(valid) && valid.entries == table.valid.entries;
+  const std::uint16_t version = GetMsgSetVersion();
   for (const ZVTagID tag : tags) {
     const Row* row = FindRow(*this, table, tag);
     if (!row) continue;
-    if (const ZVBuildStatus status = WriteField(*this, *builder, table, *row, ValidateTag(tag), ownTable))
+    if (const ZVBuildStatus status = WriteField(*this, *builder, table, *row, ValidateTag(tag), ownTable, version))
       return status;
   }
   return ZVBS_OK;

@@ -23,6 +23,7 @@ namespace zvofx {
 
 class ChildSlot;
 struct ChildList;
+struct Fit;
 struct Place;
 struct Schema;
 
@@ -243,6 +244,7 @@ class ZVDataObj {
 
   friend class zvofx::ChildSlot;
   friend struct zvofx::ChildList;
+  friend struct zvofx::Fit;
   friend struct zvofx::Place;
   friend class ::ZVVariant;
   /// The parent whose slot or list holds the object, that of HeldByAValue() for a variant, or null.

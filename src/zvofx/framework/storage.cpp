@@ -58,11 +58,6 @@ std::uint8_t FieldAt(const ZVDataObj& owner, const Table& table, const void* sto
   return Row::kNoField;
 }
 
-/// Whether `row`, of a class's own table, is one of its valid tags and applies to `version`.
-bool IsOwnValidRow(const Table& table, const Row& row, std::uint16_t version) {
-  return static_cast<std::size_t>(&row - table.rows.data()) < table.valid.count && (row.mask & version);
-}
-
 /// The tags that the table in force for an object lists: by default those for its version, which it reads and writes
 /// now. One without a table, such as a synchronization before SetType has given it its tag, reads and writes none; in
 /// any version, its lines alone say which tags a setter may give.
@@ -169,7 +164,7 @@ struct Place {
       const bool inSlot = field.kind == Field::Kind::kChild && SlotOf(holder, field).get() == &object;
       if (!inSlot && !(field.kind == Field::Kind::kChildList && Contains(ListOf(holder, field), object))) continue;
       if (!IsOf(object, ClassAt(holder, static_cast<std::uint8_t>(position), field.locate(holder), tag))) return false;
-      NoteFit(object, true);
+      Fit::Note(object, true);
       // An object held unmarked, since its place did not take it, is marked now that it does.
       if (inSlot && holder.ValidateTag(had)) holder.ClearTag(had);
       holder.SetTag(tag);
@@ -185,12 +180,6 @@ struct Place {
   }
   /// Holds the object for a place that names no parent, where any tag will do.
   static void HoldElsewhere(ZVDataObj* child) { Hold(child, &ZVDataObj::HeldByAValue()); }
-
-  /// Notes whether the holder's place takes the object under its tag. A new tag or holder forgets it.
-  static void NoteFit(ZVDataObj& child, bool fits) { child.m_fits = fits; }
-  /// Whether the object has `tag`, and its class is one that its place takes under that tag. Whether the place still
-  /// lists the tag is for the caller to ask.
-  static bool FitsAs(const ZVDataObj& child, ZVTagID tag) { return child.m_fits && child.m_type == tag; }
 };
 
 namespace {
@@ -214,7 +203,7 @@ void UnmarkSlot(ZVDataObj& owner, const ChildSlot& slot) {
 ZVParseStatus Enter(ZVDataObj& owner, ZVTagID tag, ZVDataObj& child) {
   child.JoinParent(owner);
   const ZVParseStatus status = owner.PushAndSetObject(&child, tag);
-  Place::NoteFit(child, status == ZVPS_OK && child.GetType() == tag);
+  Fit::Note(child, status == ZVPS_OK && child.GetType() == tag);
   return status;
 }
 
@@ -425,7 +414,7 @@ ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child
     }
     slot.reset(owner, child);
   }
-  if (child) Place::NoteFit(*child, taken);
+  if (child) Fit::Note(*child, taken);
   if (child) return taken && owner.SetTag(tag);
   return !tag || owner.ClearTag(tag) || (options & NullSucceeds);
 }
@@ -515,7 +504,7 @@ ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t ind
     if (replaces) owner.OnItemsDeleted();
   }
   if (given) item->SetType(*given);
-  Place::NoteFit(*item, given.has_value());
+  Fit::Note(*item, given.has_value());
   if (options & Joins) item->JoinParent(owner);
   return given && owner.SetTag(*given);
 }
@@ -556,11 +545,8 @@ bool Takes(const ZVDataObj& owner, const void* place, const ZVDataObj& child) {
   return IsOf(child, Place::ClassAt(owner, field, place, child.GetType()));
 }
 
-bool Takes(const ZVDataObj& owner, const Table& table, const Row& row, const ZVDataObj& child, bool ownTable) {
-  if (Place::FitsAs(child, row.tag)) {
-    const bool listed = ownTable && IsOwnValidRow(table, row, owner.GetMsgSetVersion());
-    return listed || (!ownTable && Listing(owner).Lists(table, row));
-  }
+bool TakesBySearch(const ZVDataObj& owner, const Table& table, const Row& row, const ZVDataObj& child) {
+  if (Fit::As(child, row.tag)) return Listing(owner).Lists(table, row);
   const ZVTagID type = child.GetType();
   if (type == row.tag) return IsOf(child, Place::ClassAt(owner, row));
   return IsOf(child, Place::ClassAt(owner, row.field, table.fields[row.field].locate(owner), type));
@@ -579,7 +565,7 @@ ZVBuildStatus BuildTaken(const ZVDataObj& owner, std::uint8_t field, const Child
   for (std::uint16_t index = 0; index < list.Entries(); ++index) {
     const ZVDataObj* item = list.Get(index);
     if (!item) continue;
-    if (!(listed && Place::FitsAs(*item, tag))) {
+    if (!(listed && Fit::As(*item, tag))) {
       const ZVTagID type = item->GetType();
       if (!all && type != tag) continue;
       if (!asked || type != known) taken = Place::ClassAt(owner, field, PlaceOf(list), known = type);
@@ -594,8 +580,8 @@ ZVBuildStatus BuildTaken(const ZVDataObj& owner, std::uint8_t field, const Child
 }  // namespace
 
 ZVBuildStatus BuildItems(const ZVDataObj& owner, const Table& table, const Row& row, const ChildList& list, bool all,
-                         bool ownTable, ZVBuilder& builder) {
-  const bool listed = ownTable && IsOwnValidRow(table, row, owner.GetMsgSetVersion());
+                         bool ownTable, std::uint16_t version, ZVBuilder& builder) {
+  const bool listed = ownTable && IsOwnValidRow(table, row, version);
   return BuildTaken(owner, row.field, list, row.tag, listed, all, builder);
 }
 

@@ -234,17 +234,38 @@ bool CopyItems(const ZVDynamicArrayDataObj& source, ChildList& target, ZVDataObj
 inline const void* PlaceOf(const ChildSlot& slot) { return &slot; }
 inline const void* PlaceOf(const ChildList& list) { return static_cast<const ZVDynamicArray*>(&list); }
 
+/// Whether the place that holds an object took it under its tag, as the engine notes it: a new tag or holder forgets
+/// it.
+struct Fit {
+  static void Note(ZVDataObj& child, bool fits) { child.m_fits = fits; }
+  /// Whether the object has `tag`, and its class is one that its place takes under that tag. Whether the place still
+  /// lists the tag is for the caller to ask.
+  static bool As(const ZVDataObj& child, ZVTagID tag) { return child.m_fits && child.m_type == tag; }
+};
+
+/// Whether `row`, of a class's own table, is one of its valid tags and applies to `version`.
+inline bool IsOwnValidRow(const Table& table, const Row& row, std::uint16_t version) {
+  return static_cast<std::size_t>(&row - table.rows.data()) < table.valid.count && (row.mask & version);
+}
+
 /// Whether the slot or list of `owner` at `place` takes `child` under the child's own tag, and so writes it.
 bool Takes(const ZVDataObj& owner, const void* place, const ZVDataObj& child);
+/// Takes, where the engine has not noted that the child fits under the tag of `row`, or the table is not in force.
+bool TakesBySearch(const ZVDataObj& owner, const Table& table, const Row& row, const ZVDataObj& child);
 /// The same for the slot of `row`, one of the rows of `table`, the owner's. `ownTable` says that this table is in
-/// force.
-bool Takes(const ZVDataObj& owner, const Table& table, const Row& row, const ZVDataObj& child, bool ownTable);
+/// force, and `version` is the owner's.
+inline bool Takes(const ZVDataObj& owner, const Table& table, const Row& row, const ZVDataObj& child, bool ownTable,
+                  std::uint16_t version) {
+  if (ownTable && Fit::As(child, row.tag)) [[likely]]
+    return IsOwnValidRow(table, row, version);
+  return TakesBySearch(owner, table, row, child);
+}
 /// Writes the items of `list` that it takes: those with `tag`, or without a tag all of them, each under its own.
 ZVBuildStatus BuildItems(const ZVDataObj& owner, const ChildList& list, ZVTagID tag, ZVBuilder& builder);
 /// The same for the list of `row`, one of the rows of `table`, the owner's: the items with its tag, or with `all` every
-/// item. `ownTable` says that this table is in force.
+/// item. `ownTable` says that this table is in force, and `version` is the owner's.
 ZVBuildStatus BuildItems(const ZVDataObj& owner, const Table& table, const Row& row, const ChildList& list, bool all,
-                         bool ownTable, ZVBuilder& builder);
+                         bool ownTable, std::uint16_t version, ZVBuilder& builder);
 /// Whether the place where a parent holds `object` takes it under `tag` in place of `had`, with a tag that applies to
 /// the parent's version; where no line describes the place, any such tag will do. If so, the parent marks `tag`, also
 /// where it held the object unmarked, and a slot clears the mark of `had`.

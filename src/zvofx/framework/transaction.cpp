@@ -19,10 +19,17 @@ int ZVTransWrapperBase::CountBodiesMet() const {
 }
 
 ZVBuildStatus ZVTransWrapperBase::Build(ZVBuilder* builder) const {
-  const ZVBuildStatus status = ZVDataObj::Build(builder);
-  const Schema* taken = m_ActualTrans ? ClassTakenBy(PlaceOf(m_ActualTrans), m_ActualTrans->GetType()) : nullptr;
-  const bool written = taken && m_ActualTrans->GetSchema().IsA(*taken);
-  return status == ZVBS_OK && written ? m_ActualTrans->BuildObject(builder) : status;
+  if (const ZVBuildStatus status = ZVDataObj::Build(builder)) return status;
+  if (!m_ActualTrans) return ZVBS_OK;
+  const ZVTagID tag = m_ActualTrans->GetType();
+  // A body that the wrapper took under its tag is of the class that the tag names; only the wrapper's tag and version
+  // may have changed since.
+  bool written = Fit::As(*m_ActualTrans, tag) && Lists(GetShape(), tag, GetMsgSetVersion());
+  if (!written) {
+    const Schema* taken = ClassTakenBy(PlaceOf(m_ActualTrans), tag);
+    written = taken && m_ActualTrans->GetSchema().IsA(*taken);
+  }
+  return written ? m_ActualTrans->BuildObject(builder) : ZVBS_OK;
 }
 
 const Schema* ZVTransWrapperBase::ClassTakenBy(const void* place, ZVTagID tag) const {
