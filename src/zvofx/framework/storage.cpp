@@ -199,14 +199,6 @@ void UnmarkSlot(ZVDataObj& owner, const ChildSlot& slot) {
   if (!hasRow) Unmark(owner, slot->GetType());
 }
 
-/// Has the parser fill a child that the row with this tag has made, and so takes.
-ZVParseStatus Enter(ZVDataObj& owner, ZVTagID tag, ZVDataObj& child) {
-  child.JoinParent(owner);
-  const ZVParseStatus status = owner.PushAndSetObject(&child, tag);
-  Fit::Note(child, status == ZVPS_OK && child.GetType() == tag);
-  return status;
-}
-
 /// The nearest class of `object` that the factory can make.
 const Schema* CreatableClassOf(const ZVDataObj& object) {
   const Schema* schema = &object.GetSchema();
@@ -433,10 +425,17 @@ void ReplaceParsedChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataOb
   slot.reset(owner, child);
 }
 
+ZVParseStatus EnterChild(ZVDataObj& owner, ZVTagID tag, ZVDataObj& child) {
+  child.JoinParent(owner);
+  const ZVParseStatus status = owner.PushAndSetObject(&child, tag);
+  Fit::Note(child, status == ZVPS_OK && child.GetType() == tag);
+  return status;
+}
+
 ZVParseStatus OpenChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, Creator create) {
   if (!owner.IsBeingParsed()) return ZVPS_NOOBJECT;
   ReplaceParsedChild(owner, tag, slot, create());
-  return slot ? Enter(owner, tag, *slot) : ZVPS_NOOBJECT;
+  return slot ? EnterChild(owner, tag, *slot) : ZVPS_NOOBJECT;
 }
 
 bool CopyChild(const ZVDataObj* source, ChildSlot& target, ZVDataObj* parent) {
@@ -519,7 +518,7 @@ ZVParseStatus OpenItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, Creator c
   if (!owner.IsBeingParsed()) return ZVPS_NOOBJECT;
   Owned item(create());
   if (!item || !list.Put(owner, list.Entries(), item.get())) return ZVPS_NOOBJECT;
-  return Enter(owner, tag, *item.release());
+  return EnterChild(owner, tag, *item.release());
 }
 
 bool CopyItems(const ZVDynamicArrayDataObj& source, ChildList& target, ZVDataObj* parent) {

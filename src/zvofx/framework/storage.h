@@ -174,6 +174,9 @@ class ChildSlot {
   ZVDataObj* m_child = nullptr;
 };
 
+/// Has the parser fill `child`, which the owner has made for `tag` and so takes under it: the child joins its parent,
+/// and PushAndSetObject gives it the tag.
+ZVParseStatus EnterChild(ZVDataObj& owner, ZVTagID tag, ZVDataObj& child);
 /// Takes `child` over, deletes the one held and moves the mark. Null empties the slot. A child that the slot does not
 /// take is held unmarked, and the answer is 0.
 ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child, Options options = 0);

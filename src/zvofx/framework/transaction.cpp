@@ -47,8 +47,7 @@ ZVParseStatus ZVTransWrapperBase::NewBody(ZVTagID tag) {
 ZVParseStatus ZVTransWrapperBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
   if (!IsBeingParsed()) return ZVPS_NOOBJECT;
   if (const ZVParseStatus status = entry ? NewBody(entry->id) : ZVPS_NOTHANDLED) return status;
-  m_ActualTrans->JoinParent(*this);
-  return PushAndSetObject(m_ActualTrans.get(), entry->id);
+  return EnterChild(*this, entry->id, *m_ActualTrans);
 }
 
 ZVTagID ZVTransRq::MsgIDToTranWrapper(ZVTagID body) { return RequestWrapperFor(Layer::kTransaction, body); }
