@@ -177,6 +177,13 @@ bool CopyField(const Field& field, ZVDataObj& target, const ZVDataObj* source) {
   }
 }
 
+/// Whether the valid tags of `object` are those of `table`, its class's own, so that the mark of a row is at the row's
+/// position.
+bool IsInForce(const ZVDataObj& object, const Table& table) {
+  ZVArrayOfTags valid;
+  return object.GetArrayOfValidTags(valid) && valid.entries == table.valid.entries;
+}
+
 /// `ownTable` says that the object's own table is in force, and `version` is the object's.
 ZVBuildStatus WriteField(const ZVDataObj& object, ZVBuilder& builder, const Table& table, const Row& row, bool marked,
                          bool ownTable, std::uint16_t version) {
@@ -426,8 +433,7 @@ ZVBuildStatus ZVDataObj::Build(ZVBuilder* builder) const {
   if (!builder) return ZVBS_NULLOBJECT;
 
   // As long as the class's own table is in force, the mark of a row is at the row's position.
-  ZVArrayOfTags valid;
-  const bool ownTable = GetArrayOfValidTags(valid) && valid.entries == table.valid.entries;
+  const bool ownTable = IsInForce(*this, table);
   const std::uint16_t version = GetMsgSetVersion();
   const Marks candidates = ownTable ? m_marks | table.childRows : Marks::All();
 
@@ -444,8 +450,7 @@ ZVBuildStatus ZVDataObj::Build(ZVBuilder* builder) const {
 ZVBuildStatus ZVDataObj::BuildFields(ZVBuilder* builder, std::initializer_list<ZVTagID> tags) const {
   if (!builder) return ZVBS_NULLOBJECT;
   const Table& table = TableOf(*this);
-  ZVArrayOfTags valid;
-  const bool ownTable = GetArrayOfValidTags(valid) && valid.entries == table.valid.entries;
+  const bool ownTable = IsInForce(*this, table);
   const std::uint16_t version = GetMsgSetVersion();
   for (const ZVTagID tag : tags) {
     const Row* row = FindRow(*this, table, tag);

@@ -406,8 +406,10 @@ ZVFlag SetChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, ZVDataObj* child
     }
     slot.reset(owner, child);
   }
-  if (child) Fit::Note(*child, taken);
-  if (child) return taken && owner.SetTag(tag);
+  if (child) {
+    Fit::Note(*child, taken);
+    return taken && owner.SetTag(tag);
+  }
   return !tag || owner.ClearTag(tag) || (options & NullSucceeds);
 }
 

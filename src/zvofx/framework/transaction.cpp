@@ -24,11 +24,8 @@ ZVBuildStatus ZVTransWrapperBase::Build(ZVBuilder* builder) const {
   const ZVTagID tag = m_ActualTrans->GetType();
   // A body that the wrapper took under its tag is of the class that the tag names; only the wrapper's tag and version
   // may have changed since.
-  bool written = Fit::As(*m_ActualTrans, tag) && Lists(GetShape(), tag, GetMsgSetVersion());
-  if (!written) {
-    const Schema* taken = ClassTakenBy(PlaceOf(m_ActualTrans), tag);
-    written = taken && m_ActualTrans->GetSchema().IsA(*taken);
-  }
+  const bool written = Fit::As(*m_ActualTrans, tag) ? Lists(GetShape(), tag, GetMsgSetVersion())
+                                                    : Takes(*this, PlaceOf(m_ActualTrans), *m_ActualTrans);
   return written ? m_ActualTrans->BuildObject(builder) : ZVBS_OK;
 }
 
