@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
+#include <support/fixtures.h>
 #include <support/log.h>
 #include <support/scoped_factory.h>
 #include <support/wire.h>
+#include <zvofx/core/containers/buffer.h>
+#include <zvofx/core/dictionary/dictionary.h>
+#include <zvofx/core/parser/parser.h>
 #include <zvofx/core/runtime/utility.h>
 #include <zvofx/framework/define.h>
 #include <zvofx/framework/transaction.h>
 #include <zvofx/msgsets/banking/statement.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 /// A host's own aggregate, whose list stands before its single child.
 class ZVTwoLists : public ZVDataObj {
@@ -47,6 +53,92 @@ TEST(Children, ASetterReplacesKeepsAndClears) {
   EXPECT_EQ(TakeLog(), (Records{replaced, replaced}));
   EXPECT_FALSE(transaction.AnyValidPresent());
   EXPECT_EQ(ChildTags(transaction), Tags(3, ZVTAG_NONE));
+}
+
+/// The start tag, content and end tag that `object` writes, without line ends.
+std::string WrittenWhole(ZVDataObj& object) {
+  const std::string name(TagName(object.GetType()));
+  return "<" + name + ">" + Written(object) + "</" + name + ">";
+}
+
+/// WrittenWhole for the first object below `parent` with the tag, or "none".
+std::string WrittenChild(ZVDataObj& parent, ZVTagID tag) {
+  try {
+    return WrittenWhole(*FindObject(parent, tag));
+  } catch (const std::exception&) {
+    return "none";
+  }
+}
+
+TEST(Children, AnObjectOfVersionZeroWritesItsChildrenAtTheVersionOfItsTree) {
+  // Each object is taken out of the versions, so that it writes none of its elements, and it still writes its single
+  // children, judged at the version of the tree that holds it, which reads them back whole.
+  struct Case {
+    const char* fixture;
+    bool response;
+    ZVTagID object;
+    Tags children;
+  };
+  const Case cases[] = {
+      {"banking/statement_v1_request", false, ZVTAG_STMTRQ, {ZVTAG_BANKACCTFROM, ZVTAG_INCTRAN}},
+      {"banking/statement_v1_request", false, ZVTAG_STMTTRNRQ, {ZVTAG_STMTRQ}},
+      {"banking/mail_v1_request", false, ZVTAG_BANKMAILSYNCRQ, {ZVTAG_CCACCTFROM}},
+      {"checkfree/mail_v1_request", false, ZVTAG_CKFR_MAIL, {ZVTAG_CKFR_PMTMAIL}},
+      {"tax/forms_1099_v1_response", true, ZVTAG_TAX1099MISC_V100, {ZVTAG_PAYERADDR}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(TagName(test.object));
+    std::unique_ptr<ZVFile> file;
+    if (test.response) {
+      file = ReadResponse(test.fixture);
+    } else {
+      file = ReadRequest(test.fixture);
+    }
+    ZVDataObj* object = FindObject(*file, test.object);
+    ASSERT_EQ(object->SetMsgSetVersion(0), 1);
+    std::vector<std::string> children;
+    for (const ZVTagID tag : test.children) children.push_back(WrittenChild(*object, tag));
+    const std::string content = Written(*object);
+    for (const std::string& child : children) EXPECT_NE(content.find(child), std::string::npos) << content;
+
+    ZVBuffer buffer;
+    ZVBuilder builder(ZVCRLF_CRLF, 0, 0);
+    ASSERT_EQ(builder.Build(&buffer, file.get(), ZVBSO_STRICT, 0), ZVBS_OK);
+    std::unique_ptr<ZVFile> reread;
+    if (test.response) {
+      reread = std::make_unique<ZVFileRs>();
+    } else {
+      reread = std::make_unique<ZVFileRq>();
+    }
+    ZVSimpleParser().Parse(&buffer, reread.get(), 0);
+    ZVDataObj* again = FindObject(*reread, test.object);
+    for (std::size_t index = 0; index < children.size(); ++index) {
+      EXPECT_EQ(WrittenChild(*again, test.children[index]), children[index]);
+    }
+  }
+}
+
+TEST(Children, AStatementRequestMadeByItsConstructorWritesItsChildrenInATree) {
+  auto file = ReadRequest("banking/statement_v1_request");
+  auto& wrapper = Find<ZVTransRq>(*file, ZVTAG_STMTTRNRQ);
+  auto* account = new ZVBankAccount(1);
+  account->SetBankID("121000358");
+  account->SetAccountID("77-3");
+  account->SetAccountType(ZVBANKACCTTYPE_SAVINGS);
+  auto* period = new ZVIncTransaction(1);
+  period->SetInclude(1);
+  auto* request = new ZVBankStatementRq;
+  request->SetAccountFrom(account);
+  request->SetIncTransaction(period);
+  wrapper.SetActualTrans(request);
+  const std::string written = WrittenFile(*file);
+  EXPECT_NE(written.find("<STMTRQ>\n<BANKACCTFROM>\n<BANKID>121000358\n<ACCTID>77-3\n<ACCTTYPE>SAVINGS\n"
+                         "</BANKACCTFROM>\n<INCTRAN>\n<INCLUDE>Y\n</INCTRAN>\n</STMTRQ>"),
+            std::string::npos)
+      << written;
+  ZVFileRq reread;
+  ParseCleanly(written, reread);
+  EXPECT_EQ(WrittenFile(reread), written);
 }
 
 TEST(Children, AChildIsWrittenOnlyWhereItsParentsVersionReadsIt) {

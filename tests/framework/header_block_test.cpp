@@ -149,14 +149,12 @@ TEST(HeaderBlock, IsReadAsInstitutionsWriteIt) {
   }
 }
 
-TEST(HeaderBlock, EveryRequestThatTheFileReadsFollowsIt) {
-  // A file of version 0 reads no OFX aggregate, so it holds the request but writes only its headers.
+TEST(HeaderBlock, EveryRequestFollowsItWhateverTheVersionOfTheFile) {
+  // A file of version 0 marks nothing, but it writes the request that it holds.
   ZVFileRq file(0);
   auto* request = new ZVRequest;
   EXPECT_EQ(file.AppendRequest(request), 0);
   EXPECT_EQ(file.GetRequest(0), request);
-  EXPECT_EQ(Written(file).find("<OFX>"), std::string::npos) << Written(file);
-  file.SetMsgSetVersion(1);
   EXPECT_TRUE(Written(file).ends_with("<OFX></OFX>")) << Written(file);
 }
 

@@ -184,7 +184,8 @@ bool IsInForce(const ZVDataObj& object, const Table& table) {
   return object.GetArrayOfValidTags(valid) && valid.entries == table.valid.entries;
 }
 
-/// `ownTable` says that the object's own table is in force, and `version` is the object's.
+/// `ownTable` says that the object's own table is in force, and `version` is the one at which the object is read
+/// (VersionRead), which judges its children. Whether an element is written, `marked` says.
 ZVBuildStatus WriteField(const ZVDataObj& object, ZVBuilder& builder, const Table& table, const Row& row, bool marked,
                          bool ownTable, std::uint16_t version) {
   if (row.kind == Field::Kind::kChild) {
@@ -435,6 +436,8 @@ ZVBuildStatus ZVDataObj::Build(ZVBuilder* builder) const {
   // As long as the class's own table is in force, the mark of a row is at the row's position.
   const bool ownTable = IsInForce(*this, table);
   const std::uint16_t version = GetMsgSetVersion();
+  // An object of version 0 writes none of its elements, but the children that it holds where it is read.
+  const std::uint16_t read = version ? version : VersionRead(*this);
   const Marks candidates = ownTable ? m_marks | table.childRows : Marks::All();
 
   for (const std::uint8_t position : table.writeOrder) {
@@ -442,7 +445,7 @@ ZVBuildStatus ZVDataObj::Build(ZVBuilder* builder) const {
       continue;
     const Row& row = table.rows[position];
     const bool marked = ownTable ? m_marks.Has(position) && (row.mask & version) : ValidateTag(row.tag);
-    if (const ZVBuildStatus status = WriteField(*this, *builder, table, row, marked, ownTable, version)) return status;
+    if (const ZVBuildStatus status = WriteField(*this, *builder, table, row, marked, ownTable, read)) return status;
   }
   return ZVBS_OK;
 }
@@ -451,11 +454,11 @@ ZVBuildStatus ZVDataObj::BuildFields(ZVBuilder* builder, std::initializer_list<Z
   if (!builder) return ZVBS_NULLOBJECT;
   const Table& table = TableOf(*this);
   const bool ownTable = IsInForce(*this, table);
-  const std::uint16_t version = GetMsgSetVersion();
+  const std::uint16_t read = VersionRead(*this);
   for (const ZVTagID tag : tags) {
     const Row* row = FindRow(*this, table, tag);
     if (!row) continue;
-    if (const ZVBuildStatus status = WriteField(*this, *builder, table, *row, ValidateTag(tag), ownTable, version))
+    if (const ZVBuildStatus status = WriteField(*this, *builder, table, *row, ValidateTag(tag), ownTable, read))
       return status;
   }
   return ZVBS_OK;

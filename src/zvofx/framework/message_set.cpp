@@ -65,7 +65,7 @@ ZVFlag ZVMessageSetBase::AllRequiredPresent() {
 }
 
 const Schema* ZVMessageSetBase::ClassTakenBy(const void* place, ZVTagID tag) const {
-  const bool listed = Lists(GetShape(), tag, GetMsgSetVersion());
+  const bool listed = Lists(GetShape(), tag, VersionRead(*this));
   if (place == PlaceOf(GetTransList())) {
     return listed && ShapeOf(Layer::kTransaction, GetSide(), tag) ? &ZVTransWrapperBase::kSchema : nullptr;
   }

@@ -58,17 +58,17 @@ std::uint8_t FieldAt(const ZVDataObj& owner, const Table& table, const void* sto
   return Row::kNoField;
 }
 
-/// The tags that the table in force for an object lists: by default those for its version, which it reads and writes
-/// now. One without a table, such as a synchronization before SetType has given it its tag, reads and writes none; in
-/// any version, its lines alone say which tags a setter may give.
+/// The tags that the table in force for an object lists: by default those for the version at which what it writes is
+/// read. One without a table, such as a synchronization before SetType has given it its tag, reads and writes none;
+/// for a setter, which counts every version, its lines alone say which tags it may give.
 class Listing {
  public:
-  static constexpr std::uint16_t kAnyVersion = 0xFFFF;
-
-  explicit Listing(const ZVDataObj& owner) : Listing(owner, owner.GetMsgSetVersion()) {}
-  Listing(const ZVDataObj& owner, std::uint16_t version) : m_version(version) {
-    const bool hasTable = owner.GetArrayOfValidTags(m_valid) && m_valid.count;
-    m_all = !hasTable && version == kAnyVersion;
+  explicit Listing(const ZVDataObj& owner) : m_version(VersionRead(owner)) { Find(owner); }
+  /// For the tag that a setter gives: every version counts.
+  static Listing ForSetter(const ZVDataObj& owner) {
+    Listing listing(owner, kAnyVersion);
+    listing.m_all = !listing.Find(owner);
+    return listing;
   }
 
   bool Lists(const Table& table, const Row& row) const {
@@ -79,6 +79,10 @@ class Listing {
   }
 
  private:
+  Listing(const ZVDataObj&, std::uint16_t version) : m_version(version) {}
+  /// Whether the object has a table.
+  bool Find(const ZVDataObj& owner) { return owner.GetArrayOfValidTags(m_valid) && m_valid.count; }
+
   ZVArrayOfTags m_valid;
   bool m_all = false;
   std::uint16_t m_version;
@@ -130,7 +134,7 @@ struct Place {
       return IsOf(child, owner.ClassTakenBy(storage, tag)) ? std::optional(tag) : std::nullopt;
     }
     // A tag of another version counts, so that a child that has one keeps it, held but neither marked nor written.
-    const Listing listing(owner, Listing::kAnyVersion);
+    const Listing listing = Listing::ForSetter(owner);
     const auto serves = [&](const Row& row) {
       return row.field == field && (row.tag == named || row.byKind) && listing.Lists(table, row) &&
              IsOf(child, row.schema ? &row.schema() : nullptr);
@@ -173,6 +177,16 @@ struct Place {
     return true;
   }
 
+  static std::uint16_t VersionRead(const ZVDataObj& object) {
+    if (const std::uint16_t version = object.GetMsgSetVersion()) [[likely]]
+      return version;
+    for (const ZVDataObj* holder = object.m_holder; holder && holder != &ZVDataObj::HeldByAValue();
+         holder = holder->m_holder) {
+      if (const std::uint16_t version = holder->GetMsgSetVersion()) return version;
+    }
+    return kAnyVersion;
+  }
+
   static void Hold(ZVDataObj* child, ZVDataObj* holder) {
     if (!child) return;
     child->m_holder = holder;
@@ -181,6 +195,8 @@ struct Place {
   /// Holds the object for a place that names no parent, where any tag will do.
   static void HoldElsewhere(ZVDataObj* child) { Hold(child, &ZVDataObj::HeldByAValue()); }
 };
+
+std::uint16_t VersionRead(const ZVDataObj& object) { return Place::VersionRead(object); }
 
 namespace {
 

@@ -143,12 +143,21 @@ bool CopyValue(T& target, const T& source) {
   return true;
 }
 
+// Versions.
+
+/// The version mask that admits every version.
+inline constexpr std::uint16_t kAnyVersion = 0xFFFF;
+
+/// The version at which what `object` writes is read, which judges the places of its children: its own; for an object
+/// of version 0, that of the nearest parent that holds it and has a version, or every version where none has one.
+std::uint16_t VersionRead(const ZVDataObj& object);
+
 // Single children. An object that a parent holds is refused by every other place, which changes nothing; given to the
 // place that holds it, it stays.
 //
-// A place takes a child under a tag when one of the tags of its lines that the parent's table lists for the parent's
-// version is that tag and names a class of which the child is. A child that its place does not take under its own tag
-// is held all the same, but it is never marked or written.
+// A place takes a child under a tag when one of the tags of its lines that the parent's table lists for the version
+// at which the parent is read (VersionRead) is that tag and names a class of which the child is. A child that its place
+// does not take under its own tag is held all the same, but it is never marked or written.
 
 /// Owns one child, and marks it as held by the owner of the slot while it does.
 class ChildSlot {

@@ -31,7 +31,7 @@ ZVParseStatus ZVSyncBase::HandleTagStart(const ZVTagDictionaryEntry* entry) {
 
 const Schema* ZVSyncBase::ClassTakenBy(const void* place, ZVTagID tag) const {
   if (place != PlaceOf(GetTransList())) return ZVDataObj::ClassTakenBy(place, tag);
-  const bool taken = Lists(GetShape(), tag, GetMsgSetVersion()) && ShapeOf(Layer::kTransaction, GetSide(), tag);
+  const bool taken = Lists(GetShape(), tag, VersionRead(*this)) && ShapeOf(Layer::kTransaction, GetSide(), tag);
   return taken ? &ZVTransWrapperBase::kSchema : nullptr;
 }
 

@@ -24,14 +24,14 @@ ZVBuildStatus ZVTransWrapperBase::Build(ZVBuilder* builder) const {
   const ZVTagID tag = m_ActualTrans->GetType();
   // A body that the wrapper took under its tag is of the class that the tag names; only the wrapper's tag and version
   // may have changed since.
-  const bool written = Fit::As(*m_ActualTrans, tag) ? Lists(GetShape(), tag, GetMsgSetVersion())
+  const bool written = Fit::As(*m_ActualTrans, tag) ? Lists(GetShape(), tag, VersionRead(*this))
                                                     : Takes(*this, PlaceOf(m_ActualTrans), *m_ActualTrans);
   return written ? m_ActualTrans->BuildObject(builder) : ZVBS_OK;
 }
 
 const Schema* ZVTransWrapperBase::ClassTakenBy(const void* place, ZVTagID tag) const {
   if (place != PlaceOf(m_ActualTrans)) return ZVTransBase::ClassTakenBy(place, tag);
-  return Lists(GetShape(), tag, GetMsgSetVersion()) ? ClassOfBody(GetSide(), tag) : nullptr;
+  return Lists(GetShape(), tag, VersionRead(*this)) ? ClassOfBody(GetSide(), tag) : nullptr;
 }
 
 ZVParseStatus ZVTransWrapperBase::NewBody(ZVTagID tag) {

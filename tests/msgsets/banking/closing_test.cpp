@@ -56,7 +56,7 @@ TEST(Closing, OnlyThatOfACardLogsAReplacedCurrency) {
 TEST(Closing, AccountIsWrittenAsFromEvenIfSetBeforeTheVersion) {
   ZVStatementEndRq request;
   request.SetAccountFrom(ZVAccount::NewAcctTo(ZVTAG_BANKACCTTO));
-  EXPECT_EQ(Written(request), "") << "a request of version 0 reads nothing";
+  EXPECT_EQ(Written(request), "<BANKACCTFROM></BANKACCTFROM>") << "a request of version 0 writes its children";
   request.SetMsgSetVersion(1);
   EXPECT_EQ(Written(request), "<BANKACCTFROM></BANKACCTFROM>");
 }

@@ -137,13 +137,11 @@ TEST(AccountInfo, RequestRefusesAGapInItsServices) {
   EXPECT_EQ(Written(request), "<SVC2>INVSVC");
 }
 
-TEST(AccountInfo, ResponseHoldsAnAccountThatItCouldNotMark) {
-  // A response of version 0 reads nothing: it keeps the account and writes it once it has a version.
+TEST(AccountInfo, ResponseWritesAnAccountThatItCouldNotMark) {
+  // A response of version 0 marks nothing, but it writes the account that it holds.
   ZVAccountInfoRs response;
   EXPECT_EQ(response.AppendAccountInfo(new ZVAccountInfo(1)), 0);
   EXPECT_EQ(response.GetNumAccountInfo(), 1);
-  EXPECT_EQ(Written(response), "");
-  response.SetMsgSetVersion(1);
   EXPECT_EQ(Written(response), "<ACCTINFO></ACCTINFO>");
 }
 
