@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <support/classes.h>
 #include <support/failing_allocator.h>
+#include <support/fixtures.h>
 #include <support/log.h>
+#include <support/scoped_factory.h>
 #include <support/wire.h>
 #include <zvofx/framework/define.h>
 #include <zvofx/msgsets/banking/statement.h>
@@ -215,6 +217,43 @@ TEST(DeepCopy, WithinOneTreeEndsEqualToTheSourceAsItWas) {
   }
 }
 
+TEST(DeepCopy, WithinOneTreeStartedDuringAnotherCopyEndsEqualToTheSourceAsItWas) {
+  // A host's creator copies within one tree of wrappers while the library copies one statement request into another.
+  struct Copier : ScopedFactory {
+    std::function<void()> copy;
+    ZVIncTransaction* NewIncTransaction(std::uint16_t version) override {
+      if (copy) std::exchange(copy, nullptr)();
+      return ScopedFactory::NewIncTransaction(version);
+    }
+  };
+  const std::pair<int, int> cases[] = {{0, 1}, {0, 2}, {1, 0}, {2, 0}};
+  for (const auto& [targetDepth, sourceDepth] : cases) {
+    SCOPED_TRACE(testing::Message() << "into depth " << targetDepth << " from depth " << sourceDepth);
+    Copier factory;
+    auto* innermost = new ZVBankStatementRq(1);
+    innermost->SetIncTransaction(new ZVIncTransaction(1));
+    const std::unique_ptr<ZVTransRq> outer(Wrapper("1", Wrapper("2", Wrapper("3", innermost))));
+    const auto at = [&](int depth) {
+      ZVTransRq* wrapper = outer.get();
+      while (depth-- > 0) wrapper = static_cast<ZVTransRq*>(wrapper->GetActualTrans());
+      return wrapper;
+    };
+    ZVTransRq& target = *at(targetDepth);
+    ZVTransRq& source = *at(sourceDepth);
+    const std::string was = Written(source);
+    ZVFlag copied = 0;
+    factory.copy = [&] { copied = target.DeepCopyFrom(&source); };
+
+    ZVBankStatementRq request(1);
+    ZVBankStatementRq other(1);
+    other.SetIncTransaction(new ZVIncTransaction(1));
+    ASSERT_EQ(request.DeepCopyFrom(&other), 1);
+    EXPECT_EQ(copied, 1);
+    EXPECT_EQ(Written(target), was);
+    EXPECT_EQ(TakeLog(), Records{});
+  }
+}
+
 /// The tags under which the tables of all classes hold an object of each class.
 std::map<const Schema*, std::set<ZVTagID>> PlacesOfEachClass() {
   std::map<const Schema*, std::set<ZVTagID>> places;
@@ -402,6 +441,82 @@ TEST(DeepCopy, IntoAHeldObjectKeepsATagThatItsPlaceWrites) {
   ASSERT_EQ(request->DeepCopyFrom(tax.get()), 1);
   EXPECT_EQ(request->GetType(), ZVTAG_TAX1099TRNRQ);
   EXPECT_EQ(Written(*request), Written(*tax));
+}
+
+/// Whether every object below `parent` has this version.
+bool AllBelowHave(const ZVDataObj& parent, std::uint16_t version) {
+  return parent.ForEachChild(
+      [&](const ZVDataObj* child) { return child->GetMsgSetVersion() == version && AllBelowHave(*child, version); });
+}
+
+TEST(DeepCopy, IntoAHeldObjectWritesWhatItsPlaceReadsInItsVersion) {
+  // A held object that keeps its tag keeps its version, and all that the copy brings below it takes that version, as a
+  // parsed child takes its parent's. The build writes what that version reads, and the required elements of that
+  // version that the source of the other one lacks fail it.
+  const char* first = "banking/statement_v1_response";
+  const char* second = "banking/statement_v2_response";
+  const struct {
+    const char* name;
+    const char* target;
+    const char* source;
+    ZVTagID held;
+    ZVTagID from;
+    std::uint16_t version;
+    std::vector<std::string> unread;
+  } cases[] = {
+      {"a set from its other version",
+       first,
+       second,
+       ZVTAG_BANKMSGSRSV1,
+       ZVTAG_BANKMSGSRSV2,
+       1,
+       {"<ACCTTYPE2>", "<PAYEE2>", "<PAYEEID2>"}},
+      {"a set from its first version",
+       second,
+       first,
+       ZVTAG_BANKMSGSRSV2,
+       ZVTAG_BANKMSGSRSV1,
+       2,
+       {"<ACCTTYPE>", "<PAYEE>", "<PAYEEID>"}},
+      {"a wrapper from one of the other version",
+       first,
+       second,
+       ZVTAG_STMTTRNRS,
+       ZVTAG_STMTTRNRS,
+       1,
+       {"<ACCTTYPE2>", "<PAYEE2>", "<PAYEEID2>"}},
+      {"a statement from one of the other version",
+       second,
+       first,
+       ZVTAG_STMTRS,
+       ZVTAG_STMTRS,
+       2,
+       {"<ACCTTYPE>", "<PAYEE>", "<PAYEEID>"}},
+  };
+  const Copy throughTheBase{"through the base", [](ZVDataObj& held, const ZVDataObj& source) {
+                              return held.DeepCopyFrom(static_cast<const ZVDataObj*>(&source));
+                            }};
+  for (const auto& c : cases) {
+    for (const Copy& way : {kDeepCopyFrom, throughTheBase}) {
+      SCOPED_TRACE(std::string(c.name) + " by " + way.name);
+      const std::unique_ptr<ZVFileRs> file = ReadResponse(c.target);
+      const std::unique_ptr<ZVFileRs> other = ReadResponse(c.source);
+      // A file that it constructs reads both versions; this one reads one.
+      ASSERT_EQ(file->SetMsgSetVersion(c.version) && FindObject(*file, ZVTAG_OFX)->SetMsgSetVersion(c.version), 1);
+      ZVDataObj& held = *FindObject(*file, c.held);
+      ASSERT_EQ(way.copy(held, *FindObject(*other, c.from)), 1);
+      EXPECT_EQ(held.GetType(), c.held);
+      EXPECT_EQ(held.GetMsgSetVersion(), c.version);
+      EXPECT_TRUE(AllBelowHave(held, c.version));
+
+      ZVBuffer buffer;
+      ZVBuilder builder(ZVCRLF_CRLF, 0, 0);
+      EXPECT_EQ(builder.Build(&buffer, file.get()), ZVBS_MISSINGREQUIRED);
+      const std::string written(buffer.View());
+      EXPECT_NE(written.find("<" + std::string(TagName(c.held)) + ">"), std::string::npos);
+      for (const std::string& tag : c.unread) EXPECT_EQ(written.find(tag), std::string::npos) << tag;
+    }
+  }
 }
 
 TEST(DeepCopy, IntoAnObjectHeldUnmarkedMarksItWhereItsPlaceTakesTheSourcesTag) {

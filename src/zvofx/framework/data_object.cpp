@@ -7,6 +7,7 @@
 #include <zvofx/framework/storage.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 
@@ -19,19 +20,6 @@ constexpr std::size_t kMaxChildCount = std::numeric_limits<std::uint16_t>::max()
 
 constexpr Table kEmptyTable;
 constexpr ZVTagEntry kNoTags{};
-
-/// Whether a copy is under way on this thread. Only its outermost call may find source and target within one tree; the
-/// parts that it copies next lie apart.
-thread_local bool t_copying = false;
-
-/// Marks the thread as copying, as long as it lives.
-class Copying {
- public:
-  Copying() { t_copying = true; }
-  Copying(const Copying&) = delete;
-  Copying& operator=(const Copying&) = delete;
-  ~Copying() { t_copying = false; }
-};
 
 const Table& TableOf(const ZVDataObj& object) { return object.GetSchema().table; }
 
@@ -205,6 +193,34 @@ ZVBuildStatus WriteField(const ZVDataObj& object, ZVBuilder& builder, const Tabl
   return status;
 }
 
+/// Gives the object another version, and marks each tag that was marked in the old one where it has a mark in the
+/// new one. The old marks stay, unseen in the new version.
+void TakeVersion(ZVDataObj& object, std::uint16_t version) {
+  const std::uint16_t before = object.GetMsgSetVersion();
+  std::array<ZVTagID, Marks::kCount> marked{};
+  std::size_t count = 0;
+  ZVArrayOfTags valid;
+  if (before != version && object.GetArrayOfValidTags(valid)) {
+    for (const ZVTagEntry& entry : valid) {
+      if (count < marked.size() && object.ValidateTag(entry.tag)) marked[count++] = entry.tag;
+    }
+  }
+  object.SetMsgSetVersion(version);
+  if (object.GetMsgSetVersion() == before) return;
+  for (std::size_t index = 0; index < count; ++index) object.SetTag(marked[index]);
+}
+
+/// Gives each object below `parent` the version of its own parent, as a parse does.
+void GiveVersionBelow(const ZVDataObj& parent) {
+  const std::uint16_t version = parent.GetMsgSetVersion();
+  if (!version) return;
+  parent.ForEachChild([version](ZVDataObj* child) {
+    TakeVersion(*child, version);
+    GiveVersionBelow(*child);
+    return true;
+  });
+}
+
 }  // namespace
 
 constinit const Schema ZVDataObj::kSchema{
@@ -371,15 +387,17 @@ ZVFlag ZVDataObj::DeepCopyFrom(const ZVDataObj* source) {
 }
 
 ZVFlag ZVDataObj::CopyFrom(const ZVDataObj& source) {
-  if (!t_copying) {
-    const Copying copying;
-    // A copy deletes and overwrites the target's tree as it goes, and reads the source's, so where the one lies within
-    // the other, the source is copied whole first. Only an object that a parent holds can lie within another.
-    const bool apart = !(source.IsHeld() && Holds(*this, source)) && !(IsHeld() && Holds(source, *this));
-    if (apart) return ZVDataObj::CopyFrom(source);
-    const std::unique_ptr<ZVDataObj> whole = Duplicate(source);
-    return whole && ZVDataObj::CopyFrom(*whole);
-  }
+  // The parts of a copy lie apart as their parents do. Any other copy, also one that a host starts during a copy, may
+  // find the one within the other; as a copy deletes and overwrites the target's tree and reads the source's, it then
+  // copies the source whole first. Only an object that a parent holds can lie within another.
+  if (IsCopyApart(*this)) return CopyFields(source, false);
+  const bool apart = !(source.IsHeld() && Holds(*this, source)) && !(IsHeld() && Holds(source, *this));
+  if (apart) return CopyFields(source, true);
+  const std::unique_ptr<ZVDataObj> whole = Duplicate(source);
+  return whole && CopyFields(*whole, true);
+}
+
+ZVFlag ZVDataObj::CopyFields(const ZVDataObj& source, bool whole) {
   const Table& table = TableOf(*this);
   const Table& sourceTable = TableOf(source);
   // An assignment between references to a base can bring a sibling here, whose fields are of other types.
@@ -388,6 +406,7 @@ ZVFlag ZVDataObj::CopyFrom(const ZVDataObj& source) {
     if (!CopyField(table.fields[position], *this, position < sourceTable.fields.size() ? &source : nullptr)) return 0;
   }
   const ZVTagID had = static_cast<ZVTagID>(m_type);
+  const std::uint16_t hadVersion = GetMsgSetVersion();
   CopyBaseMembersFrom(&source);
   // An object of another class keeps the tag for which its class stands, and a held one a tag that its place writes.
   const bool keepsItsClass = &GetSchema() != &source.GetSchema() && GetSchema().standsFor;
@@ -395,6 +414,13 @@ ZVFlag ZVDataObj::CopyFrom(const ZVDataObj& source) {
   const bool keepsItsPlace = !keepsItsClass && m_holder && given != had && !MovesInItsPlace(*this, had, given);
   if (keepsItsClass || keepsItsPlace) StoreType(had);
   if (&table != &sourceTable || keepsItsPlace) CarryMarksFrom(source);
+  // An object that a parent holds, and that keeps its tag, keeps its version too, so that it and all that the copy
+  // brings below it are written as its place reads them; a part of a larger copy is its parent's business.
+  const bool heldByAParent = m_holder && m_holder != &HeldByAValue();
+  if (whole && heldByAParent && hadVersion && GetType() == had) {
+    TakeVersion(*this, hadVersion);
+    if (GetMsgSetVersion() != source.GetMsgSetVersion()) GiveVersionBelow(*this);
+  }
   return 1;
 }
 

@@ -131,8 +131,10 @@ class ZVDataObj {
 
   /// Makes this object equal to `source`, with children of its own from the factory. Between a class and its base, the
   /// fields that both have are copied, and an object whose class stands for one tag keeps it. An object that a parent
-  /// holds takes the source's tag only where its place takes that tag, and otherwise keeps its own. Answers 0 and
-  /// changes nothing for null and for an unrelated class; answers 0 and leaves a partial copy when memory runs out.
+  /// holds takes the source's tag only where its place takes that tag, and otherwise keeps its own; where it ends with
+  /// its own tag, it keeps a version of its own too, and all that the copy brings below it takes that version, as a
+  /// parse would give it. Answers 0 and changes nothing for null and for an unrelated class; answers 0 and leaves a
+  /// partial copy when memory runs out.
   ///
   /// Each class adds an overload for itself that calls the one of its base, so a host may override any of them.
   virtual ZVFlag DeepCopyFrom(ZVDataObj* source);
@@ -230,6 +232,8 @@ class ZVDataObj {
   static ZVDataObj& HeldByAValue();
   int CountValidPresent() const;
   void CarryMarksFrom(const ZVDataObj& source);
+  /// The work of CopyFrom, from a source that lies apart. `whole` says that it is not a part of a larger copy.
+  ZVFlag CopyFields(const ZVDataObj& source, bool whole);
 
   /// The parser that fills the object now, if any.
   ZVParser* ParserFilling() const;

@@ -224,15 +224,24 @@ const Schema* CreatableClassOf(const ZVDataObj& object) {
 
 bool IsSameClass(const ZVDataObj* a, const ZVDataObj& b) { return a && &a->GetSchema() == &b.GetSchema(); }
 
-bool CopyInto(ZVDataObj& target, const ZVDataObj& source, ZVDataObj* parent) {
+/// The target of the copy that the engine runs now between objects that it knows to lie apart: a part of a larger copy,
+/// or a new object.
+thread_local const ZVDataObj* t_apart = nullptr;
+
+/// `apart` says that the engine knows the two to lie apart.
+bool CopyInto(ZVDataObj& target, const ZVDataObj& source, ZVDataObj* parent, bool apart = false) {
   if (parent) target.JoinParent(*parent);
-  return target.DeepCopyFrom(&source);
+  if (!apart) return target.DeepCopyFrom(&source);
+  const ZVDataObj* outer = std::exchange(t_apart, &target);
+  const bool copied = target.DeepCopyFrom(&source);
+  t_apart = outer;
+  return copied;
 }
 
 /// A copy that is part of the copy of its parent, which takes the place of the source's parent: the child ends with the
-/// source's tag and marks, whatever its place took before.
+/// source's tag, version and marks, whatever its place took before.
 bool CopyAsPart(ZVDataObj& target, const ZVDataObj& source, ZVDataObj* parent) {
-  return CopyInto(target, source, parent) && target.CopyBaseMembersFrom(&source);
+  return CopyInto(target, source, parent, true) && target.CopyBaseMembersFrom(&source);
 }
 
 using Owned = std::unique_ptr<ZVDataObj>;
@@ -264,8 +273,14 @@ bool Holds(const ZVDataObj& object, const ZVDataObj& wanted) {
 Owned Duplicate(const ZVDataObj& source, ZVDataObj* parent) {
   const Schema* schema = CreatableClassOf(source);
   Owned copy(schema ? schema->create() : nullptr);
-  if (copy && !(copy->GetSchema().IsA(source.GetSchema()) && CopyInto(*copy, source, parent))) copy.reset();
+  if (copy && !(copy->GetSchema().IsA(source.GetSchema()) && CopyInto(*copy, source, parent, true))) copy.reset();
   return copy;
+}
+
+bool IsCopyApart(const ZVDataObj& target) {
+  if (t_apart != &target) return false;
+  t_apart = nullptr;
+  return true;
 }
 
 void WarnAbout(ZVParseWarning warning, ZVTagID tag, const ZVString& text, const ZVDataObj* object) {

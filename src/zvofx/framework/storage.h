@@ -199,6 +199,10 @@ ZVParseStatus OpenChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, Creator 
 bool Holds(const ZVDataObj& object, const ZVDataObj& wanted);
 /// A new object of the class of `source`, from the factory, made a copy of it for `parent`. Null when that fails.
 std::unique_ptr<ZVDataObj> Duplicate(const ZVDataObj& source, ZVDataObj* parent = nullptr);
+/// Whether the copy into `target` that starts now is one that the engine runs as a part of a larger copy, or into a new
+/// object, so that source and target lie apart. It answers so once; any other copy, also one that a host starts during
+/// a copy, is not.
+bool IsCopyApart(const ZVDataObj& target);
 /// Makes `target` a copy of `source`, or empties it. An object of the source's class that it holds is used again.
 bool CopyChild(const ZVDataObj* source, ChildSlot& target, ZVDataObj* parent);
 /// The same for an object of the caller's. One that a parent holds is copied into, but never deleted: false.
