@@ -259,7 +259,7 @@ ZVFlag ZVParser::AppendParseException(ZVParseException* record) {
 ZVFlag ZVParser::AppendParseException(ZVParseWarning warning, const ZVString& text, const ZVString& context,
                                       ZVTagID tag, ZVDataObj* object) {
   ZVParseLogger* log = RunningParse::LogOf(*this);
-  return log && log->AppendParseException(warning, text, context, static_cast<std::uint16_t>(tag), object);
+  return log && log->AppendParseException(warning, text, context, zvofx::NarrowTag(tag), object);
 }
 
 ZVFlag ZVParser::CopyExceptionListTo(ZVParseLogger* log) const {
@@ -386,7 +386,7 @@ ZVParseStatus ZVSimpleParser::Report(ZVParseWarning warning, const ZVTagDictiona
   record->warning = warning;
   record->text = text;
   record->context = entry.name;
-  record->tag = static_cast<std::uint16_t>(entry.id);
+  record->tag = zvofx::NarrowTag(entry.id);
   record->object = GetCurrentObj();
   AppendParseException(record);
   return status;
