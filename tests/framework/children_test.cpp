@@ -2,15 +2,18 @@
 #include <support/fixtures.h>
 #include <support/log.h>
 #include <support/scoped_factory.h>
+#include <support/text_buffer.h>
 #include <support/wire.h>
 #include <zvofx/core/containers/buffer.h>
 #include <zvofx/core/dictionary/dictionary.h>
+#include <zvofx/core/parser/parse_engine.h>
 #include <zvofx/core/parser/parser.h>
 #include <zvofx/core/runtime/utility.h>
 #include <zvofx/framework/define.h>
 #include <zvofx/framework/transaction.h>
 #include <zvofx/msgsets/banking/statement.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -154,15 +157,56 @@ TEST(Children, AChildIsWrittenOnlyWhereItsParentsVersionReadsIt) {
 }
 
 TEST(Children, AnIdBeyondTheDictionaryIsNoTag) {
-  // The tag shares its word with two facts, so an id beyond the dictionary must not turn into a tag of it.
-  ZVBankStatementRq body(1);
-  body.SetType(static_cast<ZVTagID>(0x4000 + ZVTAG_STMTRQ));
-  EXPECT_NE(body.GetType(), ZVTAG_STMTRQ);
-  const auto wrapper = std::unique_ptr<ZVTransRq>(Typed<ZVTransRq>(ZVTAG_STMTTRNRQ));
-  auto* retagged = new ZVBankStatementRq(1);
-  ASSERT_EQ(wrapper->SetActualTrans(retagged), 1);
-  retagged->SetType(static_cast<ZVTagID>(0x4000 + ZVTAG_STMTRQ));
-  EXPECT_EQ(Written(*wrapper), "");
+  // Cut to the bits of the place that keeps it, such an id would turn into a tag: an object's type shares its word
+  // with two facts, and a record of the log keeps 16 bits.
+  struct Case {
+    std::int64_t id;
+    ZVTagID type;          // As GetType gives it.
+    std::uint16_t logged;  // As a record keeps it.
+  };
+  constexpr auto kLimit = static_cast<std::uint16_t>(kTagLimit);
+  const Case cases[] = {
+      {0x10000 + ZVTAG_SIGNONMSGSRSV1, kNoTag, kNoTag},
+      {0x10000 + ZVTAG_STMTRQ, kNoTag, kNoTag},
+      {0x20000 + ZVTAG_MEMO, kNoTag, kNoTag},
+      {0x4000 + ZVTAG_STMTRQ, kNoTag, 0x4000 + ZVTAG_STMTRQ},
+      {0x10000, kNoTag, kNoTag},
+      {-1, kNoTag, kNoTag},
+      {INT32_MIN, kNoTag, kNoTag},
+      {INT32_MAX, kNoTag, kNoTag},
+      {0x3FFF, kNoTag, 0x3FFF},
+      {0x4000, kNoTag, 0x4000},
+      {0xFFFF, kNoTag, 0xFFFF},
+      {kLimit, static_cast<ZVTagID>(kLimit), kLimit},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.id);
+    const auto id = static_cast<ZVTagID>(test.id);
+    ZVBankStatementRq body(1);
+    body.SetType(id);
+    EXPECT_EQ(body.GetType(), test.type);
+    const auto wrapper = std::unique_ptr<ZVTransRq>(Typed<ZVTransRq>(ZVTAG_STMTTRNRQ));
+    auto* retagged = new ZVBankStatementRq(1);
+    ASSERT_EQ(wrapper->SetActualTrans(retagged), 1);
+    retagged->SetType(id);
+    EXPECT_EQ(Written(*wrapper), "");
+
+    // An element of a host's dictionary that the parse passes over, a warning of the library, and a record of the host.
+    const ZVTagDictionaryEntry table[] = {{id, "OWN"}};
+    const TagDictionary dictionary(table, 1);
+    const auto buffer = BufferOf("<OWN>a");
+    ZVParseEngine engine(*buffer);
+    engine.SetDictionary(&dictionary);
+    ZVSimpleParser parser;
+    parser.SetParseEngine(&engine);
+    ZVStatus status(1);
+    EXPECT_EQ(parser.Parse(buffer.get(), &status), ZVPS_WARNINGS);
+    body.ClearTag(id);
+    parser.AppendParseException(ZVPW_BADFORMAT, "", "", id, nullptr);
+    const Records records = TakeLog();
+    ASSERT_EQ(records.size(), 3U);
+    for (const Record& record : records) EXPECT_EQ(record.tag, test.logged) << record;
+  }
 }
 
 TEST(Children, TheMarkFollowsTheHostButAParseLeavesBoth) {

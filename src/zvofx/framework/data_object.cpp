@@ -237,9 +237,8 @@ ZVTagID ZVDataObj::GetType() const { return static_cast<ZVTagID>(m_type); }
 void ZVDataObj::SetType(ZVTagID type) { StoreType(type); }
 
 void ZVDataObj::StoreType(ZVTagID type) {
-  // Tags fit in 14 bits; an id beyond them is no tag, and must not alias one.
-  static_assert(zvofx::kTagLimit < 0x3FFF);
-  m_type = std::min(static_cast<std::uint16_t>(type), std::uint16_t{0x3FFF}) & 0x3FFFU;
+  // The type has 14 bits: an id that they cannot hold, however large or small, is stored as no tag.
+  m_type = zvofx::NarrowTag(type, 1 << 14) & 0x3FFFU;
   m_fits = 0;
 }
 

@@ -10,6 +10,7 @@
 #include <zvofx/msgsets/banking/statement.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -178,6 +179,51 @@ TEST_F(NestedParse, KeepsTheRecordsApartThreeParsesDeep) {
   EXPECT_EQ(middle.status, statementAlone.status);
   EXPECT_EQ(outer.records, statementAlone.records);
   EXPECT_EQ(outer.status, statementAlone.status);
+}
+
+TEST_F(NestedParse, ParsesWithLoggingOnThroughAParserMadeForItWhileTheOuterParseLogsNothing) {
+  const std::string_view innerText = "<CODE>abc<SEVERITY>INFO";
+  ZVStatus alone(1);
+  ZVSimpleParser aloneParser;
+  const Outcome innerAlone = ParseWith(aloneParser, alone, innerText);
+  ASSERT_EQ(innerAlone.status, ZVPS_WARNINGS);
+  ASSERT_FALSE(innerAlone.records.empty());
+  const auto logging = [] { return ZVParseLogger::TheZVParseLogger()->GetLoggingEnabled(); };
+
+  ZVSimpleParser madeBefore;  // It leaves the log as it finds it.
+  std::optional<ZVSimpleParser> madeInside;
+  Outcome inner;
+  Outcome innerMadeBefore;
+  std::vector<ZVFlag> loggingInside;
+  NestingTransaction::inner = [&](NestingTransaction& self) {
+    madeInside.emplace();
+    loggingInside.push_back(logging());
+    ZVStatus status(1);
+    inner = ParseWith(*madeInside, status, innerText);
+    loggingInside.push_back(logging());
+    ZVStatus other(1);
+    innerMadeBefore = ParseWith(madeBefore, other, innerText);
+    Warn(ZVPW_EMPTYELEM, {}, {}, ZVTAG_NAME, &self);  // The outer parse's, which keeps no record.
+  };
+  ZVBankStatementRs statement(1);
+  ZVSimpleParser parser;
+  parser.EnableLogging(0);
+  const Outcome outer = ParseWith(parser, statement, Statement("nest"));
+  NestingTransaction::inner = nullptr;
+
+  EXPECT_EQ(inner.status, ZVPS_WARNINGS);
+  EXPECT_EQ(inner.records, innerAlone.records);
+  EXPECT_EQ(innerMadeBefore.status, ZVPS_WARNINGS);
+  EXPECT_EQ(innerMadeBefore.records, std::vector<Noted>{});
+  EXPECT_EQ(loggingInside, (std::vector<ZVFlag>{0, 0}));
+  EXPECT_EQ(outer.status, ZVPS_WARNINGS);
+  EXPECT_EQ(outer.records, std::vector<Noted>{});
+  EXPECT_FALSE(logging());
+
+  // Once the parse that it was made in has ended, its first parse switches logging on, as its constructor would have.
+  ZVStatus later(1);
+  EXPECT_EQ(ParseWith(*madeInside, later, innerText).records, innerAlone.records);
+  EXPECT_TRUE(logging());
 }
 
 TEST_F(NestedParse, LosesNoFailedAllocationOfTheOuterParse) {

@@ -66,6 +66,16 @@ inline constexpr std::size_t kTagLimit = 1
 #undef ZV_DOTTED_TAG
     ;
 
+/// The id that a place which keeps a tag in fewer bits than a ZVTagID has stores for one that its bits cannot hold, or
+/// a negative one. No tag has it, so that none of those ids turns into a tag.
+inline constexpr ZVTagID kNoTag = static_cast<ZVTagID>(0x3FFF);
+static_assert(kTagLimit <= static_cast<std::size_t>(kNoTag));
+
+/// `id` in a place below `limit`, such as a 16-bit cell.
+constexpr std::uint16_t NarrowTag(ZVTagID id, std::int32_t limit = 0x10000) {
+  return static_cast<std::uint16_t>(id >= 0 && id < limit ? id : kNoTag);
+}
+
 /// Whether the text of this element is a credential. Such text never reaches the parse log.
 constexpr bool IsSecret(ZVTagID tag) {
   switch (tag) {

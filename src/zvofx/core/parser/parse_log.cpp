@@ -66,8 +66,8 @@ void Warn(ZVParseWarning warning, std::string_view text, std::string_view contex
           const ZVDataObj* object) {
   if (ZVParseLogger* log = ZVParseLogger::TheZVParseLogger()) {
     // A record keeps the beginning of a text that no string can hold.
-    log->Log(warning, text.substr(0, ZVString::kMaxLength), context.substr(0, ZVString::kMaxLength),
-             static_cast<std::uint16_t>(tag), object);
+    log->Log(warning, text.substr(0, ZVString::kMaxLength), context.substr(0, ZVString::kMaxLength), NarrowTag(tag),
+             object);
   }
 }
 

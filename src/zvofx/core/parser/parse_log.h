@@ -27,10 +27,10 @@ class ZVParseException {
   void WarningString(ZVString& name) const;
 
   ZVParseWarning warning = ZVPW_UNKNOWNEXCEPTION;
-  ZVDataObj* object = nullptr;  ///< The object that was being filled, not owned; null if it has since been replaced.
-  ZVString context;             ///< The name of the tag, header or reader concerned, where that says more.
-  std::uint16_t tag = ZVTAG_NONE;
-  ZVString text;                           ///< The offending value.
+  ZVDataObj* object = nullptr;     ///< The object that was being filled, not owned; null if it has since been replaced.
+  ZVString context;                ///< The name of the tag, header or reader concerned, where that says more.
+  std::uint16_t tag = ZVTAG_NONE;  ///< zvofx::kNoTag where the library logs an id that 16 bits cannot hold.
+  ZVString text;                   ///< The offending value.
   std::uint32_t bufferOffset = kNoOffset;  ///< How far the input had been read.
 
  private:

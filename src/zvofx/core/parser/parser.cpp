@@ -94,6 +94,7 @@ class RunningParse {
       } else {
         log->DeleteAll();
       }
+      SwitchLogOn(*log);
     }
   }
   RunningParse(const RunningParse&) = delete;
@@ -104,6 +105,7 @@ class RunningParse {
     t_innermost = m_outer;
     if (m_boundParser) t_runningParser = m_outerParser;
     if (ZVParseLogger* log = Log()) {
+      if (m_outerLogging) log->EnableLogging(*m_outerLogging);
       log->Resume(m_aside);
       if (m_outer) log->EndSuspension(m_outer->m_aside);
       log->SetBuffer(m_outer ? m_outer->m_buffer : nullptr);
@@ -155,13 +157,27 @@ class RunningParse {
   static bool AnyRuns() { return t_innermost != nullptr; }
 
  private:
+  /// Makes the switch that the constructor of a parser made during a parse left to its parses. Inside another parse,
+  /// this one logs, and the outer one gets its own setting back when it ends; outside any, the switch is made for good,
+  /// as the constructor would have made it.
+  void SwitchLogOn(ZVParseLogger& log) {
+    if (!m_parser.m_logsItsParses) return;
+    if (m_outer) {
+      m_outerLogging = log.GetLoggingEnabled();
+    } else {
+      m_parser.m_logsItsParses = false;
+    }
+    log.EnableLogging(1);
+  }
+
   static constinit thread_local RunningParse* t_innermost;
 
   ZVSimpleParser& m_parser;
   ZVDataObj& m_root;
   RunningParse* m_outer;
   ZVFireAlarm m_outerAlarm;
-  std::uint32_t m_timesRaised;  // Before the parse.
+  std::uint32_t m_timesRaised;           // Before the parse.
+  std::optional<ZVFlag> m_outerLogging;  // Where this parse has switched logging on for itself.
   ZVParser* m_outerParser = nullptr;
   const ZVBuffer* m_buffer = nullptr;       // Once bound.
   const ZVParser* m_boundParser = nullptr;  // Once bound.
@@ -174,8 +190,8 @@ constinit thread_local RunningParse* RunningParse::t_innermost = nullptr;
 
 using zvofx::detail::RunningParse;
 
-ZVParser::ZVParser() {
-  if (RunningParse::AnyRuns()) return;
+ZVParser::ZVParser() : m_logsItsParses(RunningParse::AnyRuns()) {
+  if (m_logsItsParses) return;
   EnableLogging(1);
   if (Log()) Log()->DeleteAll();
 }
@@ -243,7 +259,7 @@ ZVFlag ZVParser::AppendParseException(ZVParseException* record) {
 ZVFlag ZVParser::AppendParseException(ZVParseWarning warning, const ZVString& text, const ZVString& context,
                                       ZVTagID tag, ZVDataObj* object) {
   ZVParseLogger* log = RunningParse::LogOf(*this);
-  return log && log->AppendParseException(warning, text, context, static_cast<std::uint16_t>(tag), object);
+  return log && log->AppendParseException(warning, text, context, zvofx::NarrowTag(tag), object);
 }
 
 ZVFlag ZVParser::CopyExceptionListTo(ZVParseLogger* log) const {
@@ -252,6 +268,7 @@ ZVFlag ZVParser::CopyExceptionListTo(ZVParseLogger* log) const {
 }
 
 void ZVParser::EnableLogging(ZVFlag enabled) {
+  m_logsItsParses = false;  // The host has chosen.
   if (Log()) Log()->EnableLogging(enabled);
 }
 
@@ -369,7 +386,7 @@ ZVParseStatus ZVSimpleParser::Report(ZVParseWarning warning, const ZVTagDictiona
   record->warning = warning;
   record->text = text;
   record->context = entry.name;
-  record->tag = static_cast<std::uint16_t>(entry.id);
+  record->tag = zvofx::NarrowTag(entry.id);
   record->object = GetCurrentObj();
   AppendParseException(record);
   return status;

@@ -23,8 +23,10 @@ class RunningParse;
 /// The stack of objects that are being filled, and a view of the calling thread's parse log.
 class ZVParser {
  public:
-  /// Switches the calling thread's parse log on and empties it, unless a parse is running on the thread, whose log it
-  /// is.
+  /// Switches the calling thread's parse log on and empties it. While a parse runs on the thread, whose log it is, the
+  /// parser leaves the log alone and switches it on for its own parses instead: for each that runs inside another
+  /// parse, which gets its own setting back when that one ends, and for good at its first parse outside any other.
+  /// EnableLogging on the parser takes the place of that switch.
   ZVParser();
   ZVParser(const ZVParser&) = delete;
   ZVParser& operator=(const ZVParser&) = delete;
@@ -56,6 +58,7 @@ class ZVParser {
                               ZVDataObj* object);
   /// Appends a copy of every record to `log`.
   ZVFlag CopyExceptionListTo(ZVParseLogger* log) const;
+  /// At once, also where another parse is using the log.
   void EnableLogging(ZVFlag enabled);
   /// Also counts the warnings that were dropped while logging was off.
   ZVFlag GetAnyParseExceptionsLogged() const;
@@ -69,6 +72,7 @@ class ZVParser {
 
  private:
   friend class ZVDataObj;  // for PassOver
+  friend class zvofx::detail::RunningParse;
 
   /// Asked by the current object's HandleTagStart, for a tag that the object lists but does not read.
   void PassOver(ZVDataObj& object) { m_passOver = &object; }
@@ -85,6 +89,7 @@ class ZVParser {
   std::array<Frame, kMaxDepth> m_frames;
   std::uint16_t m_depth = 0;
   ZVDataObj* m_passOver = nullptr;
+  bool m_logsItsParses;  // Made while a parse ran, it switches logging on for its parses rather than at once.
 };
 
 namespace zvofx {
