@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace zvofx::test {
 namespace {
@@ -180,6 +181,30 @@ TEST(Ownership, AValueThatAListHoldsIsRefusedByEveryOtherList) {
   EXPECT_EQ(texts.Entries() + lines.Entries() + other.Entries(), 0);
   EXPECT_EQ(log.Entries(), 1);
   EXPECT_STREQ(record->text, "text");
+}
+
+TEST(Ownership, AnArrayOfAggregatesLetsGoOfOneThatAParentHoldsWhereItWouldDeleteIt) {
+  // Stores the held element, replaces it with a new one, stores it again and lets the array go.
+  const auto lend = [](ZVDataObj& parent, auto* held) {
+    using Element = std::remove_pointer_t<decltype(held)>;
+    {
+      zvofx::TypedArray<Element> array;
+      EXPECT_EQ(array.Append(held), 1);
+      EXPECT_EQ(array.Set(0, new Element), 1);
+      EXPECT_EQ(array.Append(held), 1);
+    }
+    EXPECT_EQ(Count(parent, held), 1);
+    EXPECT_EQ(held->IsHeld(), 1);
+  };
+  ZVFileRq requests;
+  ZVFileRs responses;
+  ZVFile multipart;
+  ASSERT_EQ(requests.AppendRequest(new ZVRequest) && responses.AppendResponse(new ZVResponse) &&
+                multipart.AppendSubfile(new ZVFile),
+            1);
+  lend(requests, requests.GetRequest(0));
+  lend(responses, responses.GetResponse(0));
+  lend(multipart, multipart.GetSubfile(0));
 }
 
 TEST(Ownership, AnInvoiceOfVersion1KeepsItsAdjustmentsWhenItRefusesOne) {

@@ -527,6 +527,8 @@ void ChildList::Clear() {
   ZVDynamicArrayDataObj::Clear();
 }
 
+void ChildList::Delete(void* item) const { delete static_cast<ZVDataObj*>(item); }
+
 ZVFlag SetItem(ZVDataObj& owner, ZVTagID tag, ChildList& list, std::uint16_t index, ZVDataObj* item, Options options) {
   if (!item || IsRefused(owner, item, list.Get(index)) || ((options & NoGaps) && index > list.Entries())) return 0;
   const std::optional<ZVTagID> given = Place::TagFor(owner, PlaceOf(list), tag, *item);

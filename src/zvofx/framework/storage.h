@@ -220,8 +220,11 @@ ZVFlag DeepCopyTo(const T* source, T** target, ZVDataObj* parent = nullptr) {
 // Lists of children.
 
 /// Owns the items of a list, and marks them as held while it does: by the owner of the list where the caller names it.
+/// Unlike a plain array of aggregates, it deletes the items that it holds.
 struct ChildList : ZVDynamicArrayDataObj {
   ChildList() : ZVDynamicArrayDataObj(5, 5) {}
+  // Here, where Delete is still the list's own: the base's destructor would let the items go.
+  ~ChildList() override { ZVDynamicArray::DeleteAll(); }
 
   /// Refuses an item that a parent holds, unless it is the one at `index`.
   ZVFlag Set(std::uint16_t index, ZVDataObj* item) override;
@@ -232,6 +235,9 @@ struct ChildList : ZVDynamicArrayDataObj {
   /// The item is the caller's from now on.
   ZVFlag UnSet(std::uint16_t index);
   void Clear() override;
+
+ private:
+  void Delete(void* item) const override;
 };
 
 /// Takes `item` over, unless it is null or the list cannot hold it. An item that the list does not take is held

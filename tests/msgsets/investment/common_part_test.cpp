@@ -6,6 +6,8 @@
 #include <zvofx/msgsets/investment/security_list.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -120,6 +122,57 @@ TEST(CommonPartTest, FillingLeavesGapsForEmptySlotsAndDeletesNothing) {
   list.DeleteAllPosMF();
   EXPECT_EQ(list.FillInvPosList(parts), 1);
   EXPECT_EQ(parts.Items(), (std::vector<ZVDataObj*>{nullptr, stock}));
+}
+
+/// Fills a plain array from a copy of a list of `content`, deletes through the array in every way that it has, and
+/// expects the copy to keep its parts whole, and to delete all that it holds when it goes.
+template <class List>
+void ExpectTheListToKeepWhatItLends(std::string_view content, ZVFlag (List::*fill)(ZVDynamicArrayDataObj&) const) {
+  List parsed(1);
+  ASSERT_EQ(ParseInto(parsed, content), ZVPS_OK);
+  const std::string written = Written(parsed);
+  const Tags kinds = ChildTags(parsed);
+  // The array is destroyed after each, whatever it did before.
+  const struct {
+    const char* name;
+    void (*run)(ZVDynamicArrayDataObj& parts);
+  } ways[] = {
+      {"Set over a part", [](ZVDynamicArrayDataObj& parts) { EXPECT_EQ(parts.Set(0, new ZVDataObj(1)), 1); }},
+      {"SetVal over a part", [](ZVDynamicArrayDataObj& parts) { EXPECT_EQ(parts.SetVal(1, ZVDataObj(1)), 1); }},
+      {"DeleteAll", [](ZVDynamicArrayDataObj& parts) { parts.DeleteAll(); }},
+      {"destroying the array", [](ZVDynamicArrayDataObj& /*parts*/) {}},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    const auto live = LiveAllocations();
+    {
+      List list(parsed);
+      std::vector<ZVDataObj*> lent;
+      {
+        ZVDynamicArrayDataObj parts;
+        ASSERT_EQ((list.*fill)(parts), 1);
+        for (std::uint16_t index = 0; index < parts.Entries(); ++index) lent.push_back(parts.Get(index));
+        way.run(parts);
+      }
+      ASSERT_EQ(lent.size(), kinds.size());
+      for (std::uint16_t index = 0; index < lent.size(); ++index) {
+        EXPECT_EQ(list.GetChild(index)->GetChild(0), lent[index]);
+        EXPECT_EQ(lent[index]->IsHeld(), 1);
+      }
+      EXPECT_EQ(Written(list), written);
+    }
+    EXPECT_EQ(LiveAllocations(), live);
+  }
+}
+
+TEST(CommonPartTest, AnArrayThatWasLentThePartsLetsGoOfThemWhereItWouldDeleteThem) {
+  ExpectTheListToKeepWhatItLends<ZVSecList>(
+      "<STOCKINFO><SECINFO><SECNAME>Tern Works<TICKER>TERN</SECINFO></STOCKINFO>"
+      "<OPTINFO><SECINFO><SECNAME>Tern call<TICKER>TERNC</SECINFO></OPTINFO>",
+      &ZVSecList::FillSecInfoList);
+  ExpectTheListToKeepWhatItLends<ZVInvPosList>(
+      "<POSSTOCK><INVPOS><UNITS>20<MEMO>shares</INVPOS></POSSTOCK><POSMF><INVPOS><UNITS>7.5<MEMO>fund</INVPOS></POSMF>",
+      &ZVInvPosList::FillInvPosList);
 }
 
 TEST(CommonPartTest, FillingSaysWhenMemoryRanOut) {

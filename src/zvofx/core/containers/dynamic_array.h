@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <new>
+#include <type_traits>
 
+class ZVDataObj;
 class ZVDataObjFactory;
 
 /// An array that owns its elements, in at most 65,535 slots. A slot below the count may be empty. An operation that
@@ -80,7 +82,8 @@ T* NewElement(ZVDataObjFactory& factory);
 template <class T>
 bool CopyElement(T& target, const T& source);
 
-/// The dynamic array of elements of class T.
+/// The dynamic array of elements of class T. An array of aggregates never deletes one that a parent holds (IsHeld),
+/// as one that a list lent it: where it would delete it, it lets go of it, and the parent keeps it.
 template <class T>
 class TypedArray : public ZVDynamicArray {
  public:
@@ -89,8 +92,8 @@ class TypedArray : public ZVDynamicArray {
 
   /// Null for an empty slot and past the count.
   T* Get(std::uint16_t index) const { return static_cast<T*>(GetUntyped(index)); }
-  /// Takes `element` over and deletes the one that it replaces. A null element is refused, and so is any other once
-  /// the capacity cannot grow by another step; a refused element stays the caller's.
+  /// Takes `element` over and deletes the one that it replaces, unless a parent holds that. A null element is refused,
+  /// and so is any other once the capacity cannot grow by another step; a refused element stays the caller's.
   virtual ZVFlag Set(std::uint16_t index, T* element) { return SetUntyped(index, element); }
   virtual ZVFlag Append(T* element) { return Set(Entries(), element); }
   /// Stores a copy of `value`, in a new element from the factory.
@@ -104,7 +107,7 @@ class TypedArray : public ZVDynamicArray {
   static T* Create();
 
  private:
-  void Delete(void* element) const final;
+  void Delete(void* element) const override;
   HeldMark* MarkOf(void* element) const final { return HeldMark::Of(*static_cast<T*>(element)); }
 };
 
@@ -129,7 +132,11 @@ T& TypedArray<T>::operator[](std::uint16_t index) {
 
 template <class T>
 void TypedArray<T>::Delete(void* element) const {
-  delete static_cast<T*>(element);
+  auto* typed = static_cast<T*>(element);
+  if constexpr (std::is_base_of_v<ZVDataObj, T>) {
+    if (typed && typed->IsHeld()) return;
+  }
+  delete typed;
 }
 
 template <class T>

@@ -82,7 +82,7 @@ class ZVInvPosList : public ZVDataObj {
   ZV_LIST(POSSTOCK, PosStock, ZVPosStock);
 
   /// Clears `parts` and lends it the ZVInvPos of every position, in the order of GetChild; an empty slot, or a position
-  /// without one, leaves its index empty. The host has to Clear `parts` before that is destroyed, or it deletes them.
+  /// without one, leaves its index empty. The positions keep them: where `parts` would delete one, it lets it go.
   /// Answers 0 when `parts` could not take them all.
   ZVFlag FillInvPosList(ZVDynamicArrayDataObj& parts) const { return zvofx::LendCommonParts(*this, parts); }
 };

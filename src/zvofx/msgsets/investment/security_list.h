@@ -37,7 +37,7 @@ class ZVSecList : public ZVDataObj {
   ZV_LIST(STOCKINFO, StockInfo, ZVStockInfo);
 
   /// Clears `parts` and lends it the ZVSecInfo of every description, in the order of GetChild; an empty slot, or a
-  /// description without one, leaves its index empty. The host has to Clear `parts` before that is destroyed, or it
-  /// deletes them. Answers 0 when `parts` could not take them all.
+  /// description without one, leaves its index empty. The descriptions keep them: where `parts` would delete one, it
+  /// lets it go. Answers 0 when `parts` could not take them all.
   ZVFlag FillSecInfoList(ZVDynamicArrayDataObj& parts) const { return zvofx::LendCommonParts(*this, parts); }
 };
