@@ -150,6 +150,21 @@ ZVTransRq* Wrapper(const char* id, ZVTransBase* body) {
   return wrapper;
 }
 
+/// Three wrappers, each the body of the one before, around a statement request. A wrapper's body may be any
+/// ZVTransBase, a wrapper among them.
+std::unique_ptr<ZVTransRq> NestedWrappers() {
+  auto* request = new ZVBankStatementRq(1);
+  request->SetIncTransaction(new ZVIncTransaction(1));
+  return std::unique_ptr<ZVTransRq>(Wrapper("1", Wrapper("2", Wrapper("3", request))));
+}
+
+/// The wrapper at this depth of NestedWrappers.
+ZVTransRq& At(ZVTransRq& outer, int depth) {
+  ZVTransRq* wrapper = &outer;
+  while (depth-- > 0) wrapper = static_cast<ZVTransRq*>(wrapper->GetActualTrans());
+  return *wrapper;
+}
+
 TEST(DeepCopy, WithinOneTreeEndsEqualToTheSourceAsItWas) {
   using Copy = std::function<ZVFlag(ZVTransRq & target, ZVTransRq & source)>;
   const std::pair<const char*, Copy> copies[] = {
@@ -164,21 +179,14 @@ TEST(DeepCopy, WithinOneTreeEndsEqualToTheSourceAsItWas) {
          return DeepCopyTo<ZVTransRq>(&source, &pointer);
        }},
   };
-  // A wrapper's body may be any ZVTransBase, a wrapper among them. Each case names the depths of target and source.
+  // Each case names the depths of target and source.
   const std::pair<int, int> cases[] = {{0, 1}, {0, 2}, {1, 2}, {1, 0}, {2, 0}};
   for (const auto& [name, copy] : copies) {
     for (const auto& [targetDepth, sourceDepth] : cases) {
       SCOPED_TRACE(testing::Message() << name << " into depth " << targetDepth << " from depth " << sourceDepth);
-      auto* request = new ZVBankStatementRq(1);
-      request->SetIncTransaction(new ZVIncTransaction(1));
-      const std::unique_ptr<ZVTransRq> outer(Wrapper("1", Wrapper("2", Wrapper("3", request))));
-      const auto at = [&](int depth) {
-        ZVTransRq* wrapper = outer.get();
-        while (depth-- > 0) wrapper = static_cast<ZVTransRq*>(wrapper->GetActualTrans());
-        return wrapper;
-      };
-      ZVTransRq& target = *at(targetDepth);
-      ZVTransRq& source = *at(sourceDepth);
+      const std::unique_ptr<ZVTransRq> outer = NestedWrappers();
+      ZVTransRq& target = At(*outer, targetDepth);
+      ZVTransRq& source = At(*outer, sourceDepth);
       const std::string was = Written(source);
 
       EXPECT_EQ(copy(target, source), 1);
@@ -230,16 +238,9 @@ TEST(DeepCopy, WithinOneTreeStartedDuringAnotherCopyEndsEqualToTheSourceAsItWas)
   for (const auto& [targetDepth, sourceDepth] : cases) {
     SCOPED_TRACE(testing::Message() << "into depth " << targetDepth << " from depth " << sourceDepth);
     Copier factory;
-    auto* innermost = new ZVBankStatementRq(1);
-    innermost->SetIncTransaction(new ZVIncTransaction(1));
-    const std::unique_ptr<ZVTransRq> outer(Wrapper("1", Wrapper("2", Wrapper("3", innermost))));
-    const auto at = [&](int depth) {
-      ZVTransRq* wrapper = outer.get();
-      while (depth-- > 0) wrapper = static_cast<ZVTransRq*>(wrapper->GetActualTrans());
-      return wrapper;
-    };
-    ZVTransRq& target = *at(targetDepth);
-    ZVTransRq& source = *at(sourceDepth);
+    const std::unique_ptr<ZVTransRq> outer = NestedWrappers();
+    ZVTransRq& target = At(*outer, targetDepth);
+    ZVTransRq& source = At(*outer, sourceDepth);
     const std::string was = Written(source);
     ZVFlag copied = 0;
     factory.copy = [&] { copied = target.DeepCopyFrom(&source); };
