@@ -255,6 +255,39 @@ TEST(DeepCopy, WithinOneTreeStartedDuringAnotherCopyEndsEqualToTheSourceAsItWas)
   }
 }
 
+/// A host's wrapper that, the first time it is copied into, copies from its own body before.
+class ZVSelfCopyingWrapper : public ZVTransRq {
+ public:
+  using ZVTransRq::DeepCopyFrom;
+  using ZVTransRq::ZVTransRq;
+  ZVFlag DeepCopyFrom(ZVTransRq* source) override {
+    if (auto* body = dynamic_cast<ZVTransRq*>(GetActualTrans()); body && std::exchange(m_first, false)) {
+      const std::string was = Written(*body);
+      m_fromBody = ZVTransRq::DeepCopyFrom(body);
+      m_equal = Written(*this) == was;
+    }
+    return ZVTransRq::DeepCopyFrom(source);
+  }
+
+  bool m_first = true;
+  ZVFlag m_fromBody = 0;
+  bool m_equal = false;
+};
+
+TEST(DeepCopy, WithinOneTreeStartedByAHostInAPartOfAnotherCopyEndsEqualToTheSourceAsItWas) {
+  auto* host = Typed<ZVSelfCopyingWrapper>(ZVTAG_STMTTRNRQ);
+  host->SetTransUserID("2");
+  host->SetActualTrans(Wrapper("3", new ZVBankStatementRq(1)));
+  const std::unique_ptr<ZVTransRq> target(Wrapper("1", host));
+  const std::unique_ptr<ZVTransRq> source = NestedWrappers();
+
+  ASSERT_EQ(target->DeepCopyFrom(source.get()), 1);
+  EXPECT_EQ(host->m_fromBody, 1);
+  EXPECT_TRUE(host->m_equal);
+  EXPECT_EQ(Written(*target), Written(*source));
+  EXPECT_EQ(TakeLog(), Records{});
+}
+
 /// The tags under which the tables of all classes hold an object of each class.
 std::map<const Schema*, std::set<ZVTagID>> PlacesOfEachClass() {
   std::map<const Schema*, std::set<ZVTagID>> places;
@@ -388,6 +421,16 @@ TEST(DeepCopy, IntoAHeldObjectKeepsATagThatItsPlaceWrites) {
        {kDeepCopyFrom, DeepCopyToOf<ZVAccount>()}},
       {"INVSELL", [] { return Parsed<ZVInvSell>(ZVTAG_INVSELL, "<ORIGCURRENCY><CURRATE>1<CURSYM>EUR</ORIGCURRENCY>"); },
        ZVTAG_ORIGCURRENCY, [&](ZVDataObj&) { return currency(); }, ZVTAG_ORIGCURRENCY, currencyCopies},
+      // A transaction of version 0 judges its place where it is read.
+      {"STMTTRN of version 0",
+       [] {
+         auto* list = Parsed<ZVBankTransactionList>(
+             ZVTAG_BANKTRANLIST, "<STMTTRN><FITID>7<CURRENCY><CURRATE>1<CURSYM>EUR</CURRENCY></STMTTRN>");
+         FindObject(*list, ZVTAG_STMTTRN)->SetMsgSetVersion(0);
+         return list;
+       },
+       ZVTAG_CURRENCY, [](ZVDataObj&) { return Parsed<ZVCurrency>(ZVTAG_ORIGCURRENCY, "<CURRATE>2<CURSYM>USD"); },
+       ZVTAG_ORIGCURRENCY, currencyCopies},
       // One slot takes both tags.
       {"STMTTRN",
        [] { return Parsed<ZVBankStatementTx>(ZVTAG_STMTTRN, "<ORIGCURRENCY><CURRATE>1<CURSYM>EUR</ORIGCURRENCY>"); },
@@ -452,8 +495,9 @@ bool AllBelowHave(const ZVDataObj& parent, std::uint16_t version) {
 
 TEST(DeepCopy, IntoAHeldObjectWritesWhatItsPlaceReadsInItsVersion) {
   // A held object that keeps its tag keeps its version, and all that the copy brings below it takes that version, as a
-  // parsed child takes its parent's. The build writes what that version reads, and the required elements of that
-  // version that the source of the other one lacks fail it.
+  // parsed child takes its parent's; one of version 0, as its constructor makes it, takes the version of its place.
+  // The build writes what that version reads, and the required elements of that version that the source of the other
+  // one lacks fail it.
   const char* first = "banking/statement_v1_response";
   const char* second = "banking/statement_v2_response";
   const struct {
@@ -498,13 +542,15 @@ TEST(DeepCopy, IntoAHeldObjectWritesWhatItsPlaceReadsInItsVersion) {
                               return held.DeepCopyFrom(static_cast<const ZVDataObj*>(&source));
                             }};
   for (const auto& c : cases) {
-    for (const Copy& way : {kDeepCopyFrom, throughTheBase}) {
-      SCOPED_TRACE(std::string(c.name) + " by " + way.name);
+    for (const auto& [way, versionZero] :
+         {std::pair{kDeepCopyFrom, false}, std::pair{throughTheBase, false}, std::pair{kDeepCopyFrom, true}}) {
+      SCOPED_TRACE(std::string(c.name) + " by " + way.name + (versionZero ? " into one of version 0" : ""));
       const std::unique_ptr<ZVFileRs> file = ReadResponse(c.target);
       const std::unique_ptr<ZVFileRs> other = ReadResponse(c.source);
       // A file that it constructs reads both versions; this one reads one.
       ASSERT_EQ(file->SetMsgSetVersion(c.version) && FindObject(*file, ZVTAG_OFX)->SetMsgSetVersion(c.version), 1);
       ZVDataObj& held = *FindObject(*file, c.held);
+      if (versionZero) held.SetMsgSetVersion(0);
       ASSERT_EQ(way.copy(held, *FindObject(*other, c.from)), 1);
       EXPECT_EQ(held.GetType(), c.held);
       EXPECT_EQ(held.GetMsgSetVersion(), c.version);

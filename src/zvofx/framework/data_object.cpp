@@ -389,7 +389,7 @@ ZVFlag ZVDataObj::CopyFrom(const ZVDataObj& source) {
   // The parts of a copy lie apart as their parents do. Any other copy, also one that a host starts during a copy, may
   // find the one within the other; as a copy deletes and overwrites the target's tree and reads the source's, it then
   // copies the source whole first. Only an object that a parent holds can lie within another.
-  if (IsCopyApart(*this)) return CopyFields(source, false);
+  if (IsCopyApart(*this, source)) return CopyFields(source, false);
   const bool apart = !(source.IsHeld() && Holds(*this, source)) && !(IsHeld() && Holds(source, *this));
   if (apart) return CopyFields(source, true);
   const std::unique_ptr<ZVDataObj> whole = Duplicate(source);
@@ -405,7 +405,9 @@ ZVFlag ZVDataObj::CopyFields(const ZVDataObj& source, bool whole) {
     if (!CopyField(table.fields[position], *this, position < sourceTable.fields.size() ? &source : nullptr)) return 0;
   }
   const ZVTagID had = static_cast<ZVTagID>(m_type);
-  const std::uint16_t hadVersion = GetMsgSetVersion();
+  // An object of version 0 has the version at which its place is read, where that is one version.
+  std::uint16_t hadVersion = GetMsgSetVersion();
+  if (!hadVersion && (hadVersion = VersionRead(*this)) == kAnyVersion) hadVersion = 0;
   CopyBaseMembersFrom(&source);
   // An object of another class keeps the tag for which its class stands, and a held one a tag that its place writes.
   const bool keepsItsClass = &GetSchema() != &source.GetSchema() && GetSchema().standsFor;
@@ -414,7 +416,8 @@ ZVFlag ZVDataObj::CopyFields(const ZVDataObj& source, bool whole) {
   if (keepsItsClass || keepsItsPlace) StoreType(had);
   if (&table != &sourceTable || keepsItsPlace) CarryMarksFrom(source);
   // An object that a parent holds, and that keeps its tag, keeps its version too, so that it and all that the copy
-  // brings below it are written as its place reads them; a part of a larger copy is its parent's business.
+  // brings below it are written as its place reads them; a part of a larger copy is its parent's business. One of
+  // version 0 takes that of its place, as a parsed child would.
   const bool heldByAParent = m_holder && m_holder != &HeldByAValue();
   if (whole && heldByAParent && hadVersion && GetType() == had) {
     TakeVersion(*this, hadVersion);

@@ -156,12 +156,13 @@ struct Place {
   }
 
   /// Whether the parent that holds `object` would write and read it under `tag`, a tag of its place that applies to
-  /// the parent's version. If so, the parent marks `tag`, and in a slot clears the mark of the tag that the object had,
-  /// `had`; in a list, where other items may have that tag, its mark stays.
+  /// the version at which the parent is read. If so, the parent marks `tag`, and in a slot clears the mark of the tag
+  /// that the object had, `had`; in a list, where other items may have that tag, its mark stays.
   static bool MovesTo(ZVDataObj& object, ZVTagID had, ZVTagID tag) {
     ZVDataObj& holder = *object.m_holder;
     if (&holder == &ZVDataObj::HeldByAValue()) return true;
-    if (!holder.IsValidTag(tag)) return false;
+    // A holder of version 0 has no valid tag of its own; its place is judged where it is read.
+    if (holder.GetMsgSetVersion() && !holder.IsValidTag(tag)) return false;
     const Table& table = holder.GetSchema().table;
     for (std::size_t position = 0; position < table.fields.size(); ++position) {
       const Field& field = table.fields[position];
@@ -224,15 +225,19 @@ const Schema* CreatableClassOf(const ZVDataObj& object) {
 
 bool IsSameClass(const ZVDataObj* a, const ZVDataObj& b) { return a && &a->GetSchema() == &b.GetSchema(); }
 
-/// The target of the copy that the engine runs now between objects that it knows to lie apart: a part of a larger copy,
-/// or a new object.
-thread_local const ZVDataObj* t_apart = nullptr;
+/// Target and source of the copy that the engine runs now between objects that it knows to lie apart: a part of a
+/// larger copy, or a new object.
+struct Apart {
+  const ZVDataObj* target = nullptr;
+  const ZVDataObj* source = nullptr;
+};
+thread_local Apart t_apart;
 
 /// `apart` says that the engine knows the two to lie apart.
 bool CopyInto(ZVDataObj& target, const ZVDataObj& source, ZVDataObj* parent, bool apart = false) {
   if (parent) target.JoinParent(*parent);
   if (!apart) return target.DeepCopyFrom(&source);
-  const ZVDataObj* outer = std::exchange(t_apart, &target);
+  const Apart outer = std::exchange(t_apart, Apart{&target, &source});
   const bool copied = target.DeepCopyFrom(&source);
   t_apart = outer;
   return copied;
@@ -277,9 +282,9 @@ Owned Duplicate(const ZVDataObj& source, ZVDataObj* parent) {
   return copy;
 }
 
-bool IsCopyApart(const ZVDataObj& target) {
-  if (t_apart != &target) return false;
-  t_apart = nullptr;
+bool IsCopyApart(const ZVDataObj& target, const ZVDataObj& source) {
+  if (t_apart.target != &target || t_apart.source != &source) return false;
+  t_apart = {};
   return true;
 }
 

@@ -199,10 +199,10 @@ ZVParseStatus OpenChild(ZVDataObj& owner, ZVTagID tag, ChildSlot& slot, Creator 
 bool Holds(const ZVDataObj& object, const ZVDataObj& wanted);
 /// A new object of the class of `source`, from the factory, made a copy of it for `parent`. Null when that fails.
 std::unique_ptr<ZVDataObj> Duplicate(const ZVDataObj& source, ZVDataObj* parent = nullptr);
-/// Whether the copy into `target` that starts now is one that the engine runs as a part of a larger copy, or into a new
-/// object, so that source and target lie apart. It answers so once; any other copy, also one that a host starts during
-/// a copy, is not.
-bool IsCopyApart(const ZVDataObj& target);
+/// Whether the copy of `source` into `target` that starts now is one that the engine runs as a part of a larger copy,
+/// or into a new object, so that the two lie apart. It answers so once; any other copy, also one that a host starts
+/// during a copy, is not.
+bool IsCopyApart(const ZVDataObj& target, const ZVDataObj& source);
 /// Makes `target` a copy of `source`, or empties it. An object of the source's class that it holds is used again.
 bool CopyChild(const ZVDataObj* source, ChildSlot& target, ZVDataObj* parent);
 /// The same for an object of the caller's. One that a parent holds is copied into, but never deleted: false.
@@ -289,8 +289,8 @@ ZVBuildStatus BuildItems(const ZVDataObj& owner, const ChildList& list, ZVTagID 
 ZVBuildStatus BuildItems(const ZVDataObj& owner, const Table& table, const Row& row, const ChildList& list, bool all,
                          bool ownTable, std::uint16_t version, ZVBuilder& builder);
 /// Whether the place where a parent holds `object` takes it under `tag` in place of `had`, with a tag that applies to
-/// the parent's version; where no line describes the place, any such tag will do. If so, the parent marks `tag`, also
-/// where it held the object unmarked, and a slot clears the mark of `had`.
+/// the version at which the parent is read; where no line describes the place, any such tag will do. If so, the parent
+/// marks `tag`, also where it held the object unmarked, and a slot clears the mark of `had`.
 bool MovesInItsPlace(ZVDataObj& object, ZVTagID had, ZVTagID tag);
 
 // The storage behind a field of `object`.

@@ -226,6 +226,26 @@ TEST_F(NestedParse, ParsesWithLoggingOnThroughAParserMadeForItWhileTheOuterParse
   EXPECT_TRUE(logging());
 }
 
+TEST_F(NestedParse, KeepsTheLoggingThatAHostChoseAfterMakingTheParser) {
+  // The parser made during the parse would switch logging on for its own parse, but the host has switched it since.
+  Outcome inner;
+  NestingTransaction::inner = [&](NestingTransaction&) {
+    ZVSimpleParser made;
+    ZVParseLogger::TheZVParseLogger()->EnableLogging(0);
+    ZVStatus status(1);
+    inner = ParseWith(made, status, "<CODE>abc<SEVERITY>INFO");
+  };
+  ZVBankStatementRs statement(1);
+  ZVSimpleParser parser;
+  ParseWith(parser, statement, Statement("nest"));
+  NestingTransaction::inner = nullptr;
+
+  EXPECT_EQ(inner.status, ZVPS_WARNINGS);
+  EXPECT_EQ(inner.records, std::vector<Noted>{});
+  EXPECT_FALSE(ZVParseLogger::TheZVParseLogger()->GetLoggingEnabled());
+  ZVParseLogger::TheZVParseLogger()->EnableLogging(1);
+}
+
 TEST_F(NestedParse, LosesNoFailedAllocationOfTheOuterParse) {
   /// Runs out of memory as it takes its code.
   struct FailingStatus : ZVStatus {

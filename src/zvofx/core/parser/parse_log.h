@@ -73,7 +73,10 @@ class ZVParseLogger : public ZVDynamicArrayParseException {
                               const ZVDataObj* object);
 
   /// While logging is off, appending keeps no record but answers 1 and counts as a warning.
-  void EnableLogging(ZVFlag enabled) { m_enabled = enabled; }
+  void EnableLogging(ZVFlag enabled) {
+    m_enabled = enabled;
+    ++m_choices;
+  }
   ZVFlag GetLoggingEnabled() const { return m_enabled; }
   /// Whether there was a warning since the last DeleteAll, kept or not.
   ZVFlag GetAnyParseExceptionsLogged() const { return m_anyLogged; }
@@ -112,6 +115,8 @@ class ZVParseLogger : public ZVDynamicArrayParseException {
   ZVParseLogger& Receiver() { return m_aside && m_aside->m_innerEnded ? *m_aside : *this; }
 
   ZVFlag m_enabled = 1;
+  // How often EnableLogging has switched logging, so that a parser made during a parse sees whether it has since.
+  std::uint32_t m_choices = 0;
   ZVFlag m_anyLogged = 0;
   const ZVBuffer* m_buffer = nullptr;
   const ZVParser* m_parser = nullptr;

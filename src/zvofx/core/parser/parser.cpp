@@ -105,7 +105,7 @@ class RunningParse {
     t_innermost = m_outer;
     if (m_boundParser) t_runningParser = m_outerParser;
     if (ZVParseLogger* log = Log()) {
-      if (m_outerLogging) log->EnableLogging(*m_outerLogging);
+      if (m_outerLogging) log->m_enabled = *m_outerLogging;
       log->Resume(m_aside);
       if (m_outer) log->EndSuspension(m_outer->m_aside);
       log->SetBuffer(m_outer ? m_outer->m_buffer : nullptr);
@@ -155,19 +155,28 @@ class RunningParse {
   }
 
   static bool AnyRuns() { return t_innermost != nullptr; }
+  /// How often logging has been switched on the calling thread.
+  static std::uint32_t LoggingChoices() {
+    const ZVParseLogger* log = Log();
+    return log ? log->m_choices : 0;
+  }
 
  private:
-  /// Makes the switch that the constructor of a parser made during a parse left to its parses. Inside another parse,
-  /// this one logs, and the outer one gets its own setting back when it ends; outside any, the switch is made for good,
-  /// as the constructor would have made it.
+  /// Makes the switch that the constructor of a parser made during a parse left to its parses, unless logging has been
+  /// switched since, which then stands. Inside another parse, this one logs, and the outer one gets its own setting
+  /// back when it ends; outside any, the switch is made for good, as the constructor would have made it.
   void SwitchLogOn(ZVParseLogger& log) {
     if (!m_parser.m_logsItsParses) return;
+    if (log.m_choices != m_parser.m_loggingChoices) {
+      m_parser.m_logsItsParses = false;
+      return;
+    }
     if (m_outer) {
-      m_outerLogging = log.GetLoggingEnabled();
+      m_outerLogging = log.m_enabled;
     } else {
       m_parser.m_logsItsParses = false;
     }
-    log.EnableLogging(1);
+    log.m_enabled = 1;
   }
 
   static constinit thread_local RunningParse* t_innermost;
@@ -190,7 +199,7 @@ constinit thread_local RunningParse* RunningParse::t_innermost = nullptr;
 
 using zvofx::detail::RunningParse;
 
-ZVParser::ZVParser() : m_logsItsParses(RunningParse::AnyRuns()) {
+ZVParser::ZVParser() : m_logsItsParses(RunningParse::AnyRuns()), m_loggingChoices(RunningParse::LoggingChoices()) {
   if (m_logsItsParses) return;
   EnableLogging(1);
   if (Log()) Log()->DeleteAll();

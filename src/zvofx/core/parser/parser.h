@@ -26,7 +26,7 @@ class ZVParser {
   /// Switches the calling thread's parse log on and empties it. While a parse runs on the thread, whose log it is, the
   /// parser leaves the log alone and switches it on for its own parses instead: for each that runs inside another
   /// parse, which gets its own setting back when that one ends, and for good at its first parse outside any other.
-  /// EnableLogging on the parser takes the place of that switch.
+  /// Where logging is switched in the meantime, through this parser or any other way, that choice stands instead.
   ZVParser();
   ZVParser(const ZVParser&) = delete;
   ZVParser& operator=(const ZVParser&) = delete;
@@ -89,7 +89,8 @@ class ZVParser {
   std::array<Frame, kMaxDepth> m_frames;
   std::uint16_t m_depth = 0;
   ZVDataObj* m_passOver = nullptr;
-  bool m_logsItsParses;  // Made while a parse ran, it switches logging on for its parses rather than at once.
+  bool m_logsItsParses;            // Made while a parse ran, it switches logging on for its parses rather than at once,
+  std::uint32_t m_loggingChoices;  // unless logging has been switched since it was made.
 };
 
 namespace zvofx {
