@@ -566,6 +566,19 @@ TEST(DeepCopy, IntoAHeldObjectWritesWhatItsPlaceReadsInItsVersion) {
   }
 }
 
+TEST(DeepCopy, IntoTheChildOfAnObjectOfVersionZeroMovesTheMarkThatItKept) {
+  const std::unique_ptr<ZVBankStatementTx> transaction(
+      Parsed<ZVBankStatementTx>(ZVTAG_STMTTRN, "<FITID>7<CURRENCY><CURRATE>1<CURSYM>EUR</CURRENCY>"));
+  transaction->SetMsgSetVersion(0);
+  const std::unique_ptr<ZVCurrency> converted(Parsed<ZVCurrency>(ZVTAG_ORIGCURRENCY, "<CURRATE>2<CURSYM>USD"));
+  ZVDataObj& currency = *FindObject(*transaction, ZVTAG_CURRENCY);
+  ASSERT_EQ(currency.DeepCopyFrom(converted.get()), 1);
+  EXPECT_EQ(currency.GetType(), ZVTAG_ORIGCURRENCY);
+  transaction->SetMsgSetVersion(1);
+  EXPECT_FALSE(transaction->ValidateTag(ZVTAG_CURRENCY));
+  EXPECT_TRUE(transaction->ValidateTag(ZVTAG_ORIGCURRENCY));
+}
+
 TEST(DeepCopy, IntoAnObjectHeldUnmarkedMarksItWhereItsPlaceTakesTheSourcesTag) {
   const std::string pinChange = "<TRNUID>1<PINCHRQ><USERID>u<NEWUSERPASS>p</PINCHRQ>";
   const struct {

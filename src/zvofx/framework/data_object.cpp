@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <memory>
 
@@ -407,7 +408,7 @@ ZVFlag ZVDataObj::CopyFields(const ZVDataObj& source, bool whole) {
   const ZVTagID had = static_cast<ZVTagID>(m_type);
   // An object of version 0 has the version at which its place is read, where that is one version.
   std::uint16_t hadVersion = GetMsgSetVersion();
-  if (!hadVersion && (hadVersion = VersionRead(*this)) == kAnyVersion) hadVersion = 0;
+  if (!hadVersion && !std::has_single_bit(hadVersion = VersionRead(*this))) hadVersion = 0;
   CopyBaseMembersFrom(&source);
   // An object of another class keeps the tag for which its class stands, and a held one a tag that its place writes.
   const bool keepsItsClass = &GetSchema() != &source.GetSchema() && GetSchema().standsFor;

@@ -170,12 +170,29 @@ struct Place {
       if (!inSlot && !(field.kind == Field::Kind::kChildList && Contains(ListOf(holder, field), object))) continue;
       if (!IsOf(object, ClassAt(holder, static_cast<std::uint8_t>(position), field.locate(holder), tag))) return false;
       Fit::Note(object, true);
+      if (!holder.GetMsgSetVersion()) {
+        if (inSlot) MoveMarkUnversioned(holder, had, tag);
+        return true;
+      }
       // An object held unmarked, since its place did not take it, is marked now that it does.
       if (inSlot && holder.ValidateTag(had)) holder.ClearTag(had);
       holder.SetTag(tag);
       return true;
     }
     return true;
+  }
+
+  /// In a holder of version 0, which marks nothing, a mark that it kept from a version moves from `had` to `tag`, by
+  /// their positions in the version at which the holder is read.
+  static void MoveMarkUnversioned(ZVDataObj& holder, ZVTagID had, ZVTagID tag) {
+    ZVArrayOfTags valid;
+    if (!holder.GetArrayOfValidTags(valid)) return;
+    const std::uint16_t version = VersionRead(holder);
+    const std::size_t from = valid.Find(had, version);
+    const std::size_t to = valid.Find(tag, version);
+    if (from >= Marks::kCount || to >= Marks::kCount || !holder.m_marks.Has(from)) return;
+    holder.m_marks.Clear(from);
+    holder.m_marks.Set(to);
   }
 
   static std::uint16_t VersionRead(const ZVDataObj& object) {

@@ -10,10 +10,12 @@
 #include <zvofx/msgsets/banking/statement.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 // A handler of the host may run a parse of its own while the library's parse goes on.
@@ -228,22 +230,59 @@ TEST_F(NestedParse, ParsesWithLoggingOnThroughAParserMadeForItWhileTheOuterParse
 
 TEST_F(NestedParse, KeepsTheLoggingThatAHostChoseAfterMakingTheParser) {
   // The parser made during the parse would switch logging on for its own parse, but the host has switched it since.
-  Outcome inner;
-  NestingTransaction::inner = [&](NestingTransaction&) {
-    ZVSimpleParser made;
+  const std::pair<const char*, std::function<void()>> switches[] = {
+      {"through the log", [] { ZVParseLogger::TheZVParseLogger()->EnableLogging(0); }},
+      {"by a copy of a log",
+       [] {
+         ZVParseLogger off;
+         off.EnableLogging(0);
+         ZVParseLogger::TheZVParseLogger()->DeepCopyFrom(&off);
+       }},
+  };
+  for (const auto& [name, switchOff] : switches) {
+    SCOPED_TRACE(name);
+    Outcome inner;
+    NestingTransaction::inner = [&](NestingTransaction&) {
+      ZVSimpleParser made;
+      switchOff();
+      ZVStatus status(1);
+      inner = ParseWith(made, status, "<CODE>abc<SEVERITY>INFO");
+    };
+    ZVBankStatementRs statement(1);
+    ZVSimpleParser parser;
+    ParseWith(parser, statement, Statement("nest"));
+    NestingTransaction::inner = nullptr;
+
+    EXPECT_EQ(inner.status, ZVPS_WARNINGS);
+    EXPECT_EQ(inner.records, std::vector<Noted>{});
+    EXPECT_FALSE(ZVParseLogger::TheZVParseLogger()->GetLoggingEnabled());
+    ZVParseLogger::TheZVParseLogger()->EnableLogging(1);
+  }
+}
+
+TEST_F(NestedParse, LeavesTheLoggingOfAnotherThreadAsThatThreadChoseIt) {
+  // A parser made during a parse on one thread, and used on another, which has switched its own logging off.
+  std::unique_ptr<ZVSimpleParser> made;
+  std::thread([&] {
+    NestingTransaction::inner = [&](NestingTransaction&) { made = std::make_unique<ZVSimpleParser>(); };
+    ZVBankStatementRs statement(1);
+    ZVSimpleParser parser;
+    ParseWith(parser, statement, Statement("nest"));
+    NestingTransaction::inner = nullptr;
+  }).join();
+  ASSERT_TRUE(made);
+
+  Outcome outcome;
+  ZVFlag logging = 1;
+  std::thread([&] {
     ZVParseLogger::TheZVParseLogger()->EnableLogging(0);
     ZVStatus status(1);
-    inner = ParseWith(made, status, "<CODE>abc<SEVERITY>INFO");
-  };
-  ZVBankStatementRs statement(1);
-  ZVSimpleParser parser;
-  ParseWith(parser, statement, Statement("nest"));
-  NestingTransaction::inner = nullptr;
-
-  EXPECT_EQ(inner.status, ZVPS_WARNINGS);
-  EXPECT_EQ(inner.records, std::vector<Noted>{});
-  EXPECT_FALSE(ZVParseLogger::TheZVParseLogger()->GetLoggingEnabled());
-  ZVParseLogger::TheZVParseLogger()->EnableLogging(1);
+    outcome = ParseWith(*made, status, "<CODE>abc<SEVERITY>INFO");
+    logging = ZVParseLogger::TheZVParseLogger()->GetLoggingEnabled();
+  }).join();
+  EXPECT_EQ(outcome.status, ZVPS_WARNINGS);
+  EXPECT_EQ(outcome.records, std::vector<Noted>{});
+  EXPECT_FALSE(logging);
 }
 
 TEST_F(NestedParse, LosesNoFailedAllocationOfTheOuterParse) {

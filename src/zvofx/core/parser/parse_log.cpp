@@ -5,6 +5,7 @@
 #include <zvofx/framework/factory.h>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <cstddef>
@@ -164,10 +165,16 @@ void ZVParseLogger::DeleteAll() {
   m_anyLogged = 0;
 }
 
+std::uint64_t ZVParseLogger::NewId() {
+  // Made once for each thread's log, and for a log that a host makes: never on the way of a parse.
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 ZVFlag ZVParseLogger::DeepCopyFrom(const ZVParseLogger* source) {
   if (!source) return 0;
   if (source == this) return 1;
-  m_enabled = source->m_enabled;
+  EnableLogging(source->m_enabled);
   m_anyLogged = source->m_anyLogged;
   for (std::uint16_t i = 0; i < source->Entries(); ++i) {
     const ZVParseException* record = source->Get(i);

@@ -95,6 +95,7 @@ class ZVParseLogger : public ZVDynamicArrayParseException {
   friend void zvofx::Warn(ZVParseWarning, std::string_view, std::string_view, ZVTagID, const ZVDataObj*);
   friend void zvofx::ForgetObject(const ZVDataObj*);
 
+  static std::uint64_t NewId();
   ZVFlag Log(ZVParseWarning warning, std::string_view text, std::string_view context, std::uint16_t tag,
              const ZVDataObj* object);
   std::uint32_t CurrentOffset() const;
@@ -115,7 +116,9 @@ class ZVParseLogger : public ZVDynamicArrayParseException {
   ZVParseLogger& Receiver() { return m_aside && m_aside->m_innerEnded ? *m_aside : *this; }
 
   ZVFlag m_enabled = 1;
-  // How often EnableLogging has switched logging, so that a parser made during a parse sees whether it has since.
+  // Which log this is, and how often EnableLogging has switched it, so that a parser made during a parse sees whether
+  // its parse uses the same log and whether it has been switched since. No two logs of the process have one id.
+  const std::uint64_t m_id = NewId();
   std::uint32_t m_choices = 0;
   ZVFlag m_anyLogged = 0;
   const ZVBuffer* m_buffer = nullptr;

@@ -89,8 +89,11 @@ class ZVParser {
   std::array<Frame, kMaxDepth> m_frames;
   std::uint16_t m_depth = 0;
   ZVDataObj* m_passOver = nullptr;
-  bool m_logsItsParses;            // Made while a parse ran, it switches logging on for its parses rather than at once,
-  std::uint32_t m_loggingChoices;  // unless logging has been switched since it was made.
+  // Made while a parse ran, the parser switches logging on for its parses rather than at once, unless they use
+  // another log than the one that the thread had then, or logging has been switched in it since.
+  bool m_logsItsParses;
+  std::uint64_t m_madeWithLog;
+  std::uint32_t m_loggingChoices;
 };
 
 namespace zvofx {
