@@ -239,8 +239,9 @@ TEST_F(NestedParse, KeepsTheLoggingThatAHostChoseAfterMakingTheParser) {
          ZVParseLogger::TheZVParseLogger()->DeepCopyFrom(&off);
        }},
   };
-  for (const auto& [name, switchOff] : switches) {
+  for (const auto& [name, how] : switches) {
     SCOPED_TRACE(name);
+    const std::function<void()>& switchOff = how;
     Outcome inner;
     NestingTransaction::inner = [&](NestingTransaction&) {
       ZVSimpleParser made;
