@@ -165,10 +165,11 @@ void ZVParseLogger::DeleteAll() {
   m_anyLogged = 0;
 }
 
-std::uint64_t ZVParseLogger::NewId() {
-  // Made once for each thread's log, and for a log that a host makes: never on the way of a parse.
+std::uint64_t ZVParseLogger::Id() const {
+  // Asked for only by a parser made during a parse, and by that parser's parses.
   static std::atomic<std::uint64_t> next{1};
-  return next.fetch_add(1, std::memory_order_relaxed);
+  if (!m_id) m_id = next.fetch_add(1, std::memory_order_relaxed);
+  return m_id;
 }
 
 ZVFlag ZVParseLogger::DeepCopyFrom(const ZVParseLogger* source) {

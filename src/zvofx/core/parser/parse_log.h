@@ -95,7 +95,8 @@ class ZVParseLogger : public ZVDynamicArrayParseException {
   friend void zvofx::Warn(ZVParseWarning, std::string_view, std::string_view, ZVTagID, const ZVDataObj*);
   friend void zvofx::ForgetObject(const ZVDataObj*);
 
-  static std::uint64_t NewId();
+  /// The log's id, which it takes when it is first asked for one.
+  std::uint64_t Id() const;
   ZVFlag Log(ZVParseWarning warning, std::string_view text, std::string_view context, std::uint16_t tag,
              const ZVDataObj* object);
   std::uint32_t CurrentOffset() const;
@@ -117,8 +118,9 @@ class ZVParseLogger : public ZVDynamicArrayParseException {
 
   ZVFlag m_enabled = 1;
   // Which log this is, and how often EnableLogging has switched it, so that a parser made during a parse sees whether
-  // its parse uses the same log and whether it has been switched since. No two logs of the process have one id.
-  const std::uint64_t m_id = NewId();
+  // its parse uses the same log and whether it has been switched since. No two logs of the process have one id; a log
+  // takes its id only when a parser asks for it, so that making the log of a parse writes nothing shared.
+  mutable std::uint64_t m_id = 0;
   std::uint32_t m_choices = 0;
   ZVFlag m_anyLogged = 0;
   const ZVBuffer* m_buffer = nullptr;

@@ -156,7 +156,7 @@ class RunningParse {
 
   static bool AnyRuns() { return t_innermost != nullptr; }
   /// Which log `log` is, and how often logging has been switched in it.
-  static std::uint64_t IdOf(const ZVParseLogger* log) { return log ? log->m_id : 0; }
+  static std::uint64_t IdOf(const ZVParseLogger* log) { return log ? log->Id() : 0; }
   static std::uint32_t LoggingChoices(const ZVParseLogger* log) { return log ? log->m_choices : 0; }
 
  private:
@@ -165,7 +165,7 @@ class RunningParse {
   /// back when it ends; outside any, the switch is made for good, as the constructor would have made it.
   void SwitchLogOn(ZVParseLogger& log) {
     if (!m_parser.m_logsItsParses) return;
-    if (log.m_id != m_parser.m_madeWithLog || log.m_choices != m_parser.m_loggingChoices) {
+    if (log.Id() != m_parser.m_madeWithLog || log.m_choices != m_parser.m_loggingChoices) {
       m_parser.m_logsItsParses = false;
       return;
     }
@@ -199,7 +199,7 @@ using zvofx::detail::RunningParse;
 
 ZVParser::ZVParser()
     : m_logsItsParses(RunningParse::AnyRuns()),
-      m_madeWithLog(RunningParse::IdOf(Log())),
+      m_madeWithLog(m_logsItsParses ? RunningParse::IdOf(Log()) : 0),
       m_loggingChoices(RunningParse::LoggingChoices(Log())) {
   if (m_logsItsParses) return;
   EnableLogging(1);
