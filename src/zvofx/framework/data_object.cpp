@@ -258,9 +258,9 @@ std::uint16_t ZVDataObj::GetMsgSetVersionFromTag() const {
 
 // Marks.
 
-std::size_t ZVDataObj::FindMark(ZVTagID tag) const {
+std::size_t ZVDataObj::FindMark(ZVTagID tag, std::uint16_t version) const {
   ZVArrayOfTags valid;
-  return GetArrayOfValidTags(valid) ? std::min(valid.Find(tag, GetMsgSetVersion()), kNoMark) : kNoMark;
+  return GetArrayOfValidTags(valid) ? std::min(valid.Find(tag, version), kNoMark) : kNoMark;
 }
 
 ZVFlag ZVDataObj::SetTag(ZVTagID tag) {
@@ -406,9 +406,12 @@ ZVFlag ZVDataObj::CopyFields(const ZVDataObj& source, bool whole) {
     if (!CopyField(table.fields[position], *this, position < sourceTable.fields.size() ? &source : nullptr)) return 0;
   }
   const ZVTagID had = static_cast<ZVTagID>(m_type);
-  // An object of version 0 has the version at which its place is read, where that is one version.
-  std::uint16_t hadVersion = GetMsgSetVersion();
-  if (!hadVersion && !std::has_single_bit(hadVersion = VersionRead(*this))) hadVersion = 0;
+  // An object that a parent holds, and that keeps its tag, keeps its version too, so that it and all that the copy
+  // brings below it are written as its place reads them; a part of a larger copy is its parent's business. One of
+  // version 0 takes that at which its place is read, as a parsed child would, where that is one version.
+  const bool heldByAParent = whole && m_holder && m_holder != &HeldByAValue();
+  std::uint16_t kept = heldByAParent ? VersionRead(*this) : 0;
+  if (!GetMsgSetVersion() && !std::has_single_bit(kept)) kept = 0;
   CopyBaseMembersFrom(&source);
   // An object of another class keeps the tag for which its class stands, and a held one a tag that its place writes.
   const bool keepsItsClass = &GetSchema() != &source.GetSchema() && GetSchema().standsFor;
@@ -416,12 +419,8 @@ ZVFlag ZVDataObj::CopyFields(const ZVDataObj& source, bool whole) {
   const bool keepsItsPlace = !keepsItsClass && m_holder && given != had && !MovesInItsPlace(*this, had, given);
   if (keepsItsClass || keepsItsPlace) StoreType(had);
   if (&table != &sourceTable || keepsItsPlace) CarryMarksFrom(source);
-  // An object that a parent holds, and that keeps its tag, keeps its version too, so that it and all that the copy
-  // brings below it are written as its place reads them; a part of a larger copy is its parent's business. One of
-  // version 0 takes that of its place, as a parsed child would.
-  const bool heldByAParent = m_holder && m_holder != &HeldByAValue();
-  if (whole && heldByAParent && hadVersion && GetType() == had) {
-    TakeVersion(*this, hadVersion);
+  if (kept && GetType() == had) {
+    TakeVersion(*this, kept);
     if (GetMsgSetVersion() != source.GetMsgSetVersion()) GiveVersionBelow(*this);
   }
   return 1;

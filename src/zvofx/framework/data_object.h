@@ -226,7 +226,9 @@ class ZVDataObj {
  private:
   static constexpr std::size_t kNoMark = zvofx::Marks::kCount;
 
-  std::size_t FindMark(ZVTagID tag) const;
+  std::size_t FindMark(ZVTagID tag) const { return FindMark(tag, GetMsgSetVersion()); }
+  /// The position of the tag's mark in `version`, or kNoMark.
+  std::size_t FindMark(ZVTagID tag, std::uint16_t version) const;
   void StoreType(ZVTagID type);
   /// Stands as the holder of an object that a value, such as a variant, holds outside any parent.
   static ZVDataObj& HeldByAValue();

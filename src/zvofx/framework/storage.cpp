@@ -63,11 +63,11 @@ std::uint8_t FieldAt(const ZVDataObj& owner, const Table& table, const void* sto
 /// for a setter, which counts every version, its lines alone say which tags it may give.
 class Listing {
  public:
-  explicit Listing(const ZVDataObj& owner) : m_version(VersionRead(owner)) { Find(owner); }
+  explicit Listing(const ZVDataObj& owner) : m_version(VersionRead(owner)) { ReadTable(owner); }
   /// For the tag that a setter gives: every version counts.
   static Listing ForSetter(const ZVDataObj& owner) {
-    Listing listing(owner, kAnyVersion);
-    listing.m_all = !listing.Find(owner);
+    Listing listing(kAnyVersion);
+    listing.m_all = !listing.ReadTable(owner);
     return listing;
   }
 
@@ -79,9 +79,9 @@ class Listing {
   }
 
  private:
-  Listing(const ZVDataObj&, std::uint16_t version) : m_version(version) {}
-  /// Whether the object has a table.
-  bool Find(const ZVDataObj& owner) { return owner.GetArrayOfValidTags(m_valid) && m_valid.count; }
+  explicit Listing(std::uint16_t version) : m_version(version) {}
+  /// Takes the object's table of valid tags, and answers whether it has one.
+  bool ReadTable(const ZVDataObj& owner) { return owner.GetArrayOfValidTags(m_valid) && m_valid.count; }
 
   ZVArrayOfTags m_valid;
   bool m_all = false;
@@ -162,7 +162,8 @@ struct Place {
     ZVDataObj& holder = *object.m_holder;
     if (&holder == &ZVDataObj::HeldByAValue()) return true;
     // A holder of version 0 has no valid tag of its own; its place is judged where it is read.
-    if (holder.GetMsgSetVersion() && !holder.IsValidTag(tag)) return false;
+    const bool versioned = holder.GetMsgSetVersion() != 0;
+    if (versioned && !holder.IsValidTag(tag)) return false;
     const Table& table = holder.GetSchema().table;
     for (std::size_t position = 0; position < table.fields.size(); ++position) {
       const Field& field = table.fields[position];
@@ -170,7 +171,7 @@ struct Place {
       if (!inSlot && !(field.kind == Field::Kind::kChildList && Contains(ListOf(holder, field), object))) continue;
       if (!IsOf(object, ClassAt(holder, static_cast<std::uint8_t>(position), field.locate(holder), tag))) return false;
       Fit::Note(object, true);
-      if (!holder.GetMsgSetVersion()) {
+      if (!versioned) {
         if (inSlot) MoveMarkUnversioned(holder, had, tag);
         return true;
       }
@@ -185,12 +186,10 @@ struct Place {
   /// In a holder of version 0, which marks nothing, a mark that it kept from a version moves from `had` to `tag`, by
   /// their positions in the version at which the holder is read.
   static void MoveMarkUnversioned(ZVDataObj& holder, ZVTagID had, ZVTagID tag) {
-    ZVArrayOfTags valid;
-    if (!holder.GetArrayOfValidTags(valid)) return;
     const std::uint16_t version = VersionRead(holder);
-    const std::size_t from = valid.Find(had, version);
-    const std::size_t to = valid.Find(tag, version);
-    if (from >= Marks::kCount || to >= Marks::kCount || !holder.m_marks.Has(from)) return;
+    const std::size_t from = holder.FindMark(had, version);
+    const std::size_t to = holder.FindMark(tag, version);
+    if (from == ZVDataObj::kNoMark || to == ZVDataObj::kNoMark || !holder.m_marks.Has(from)) return;
     holder.m_marks.Clear(from);
     holder.m_marks.Set(to);
   }
