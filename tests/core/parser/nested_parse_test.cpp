@@ -261,29 +261,48 @@ TEST_F(NestedParse, KeepsTheLoggingThatAHostChoseAfterMakingTheParser) {
   }
 }
 
-TEST_F(NestedParse, LeavesTheLoggingOfAnotherThreadAsThatThreadChoseIt) {
-  // A parser made during a parse on one thread, and used on another, which has switched its own logging off.
+TEST_F(NestedParse, LeavesTheLoggingOfAnotherThreadAsThatThreadChoseItAndKeepsItsSwitchForItsOwn) {
+  // A parser made during a parse on this thread, whose logging is off, is used on another thread, which has switched
+  // its own logging off, and then in a later parse on this thread.
+  const std::string_view innerText = "<CODE>abc<SEVERITY>INFO";
+  ZVStatus alone(1);
+  ZVSimpleParser aloneParser;
+  const std::vector<Noted> records = ParseWith(aloneParser, alone, innerText).records;
+  ASSERT_FALSE(records.empty());
+
   std::unique_ptr<ZVSimpleParser> made;
-  std::thread([&] {
-    NestingTransaction::inner = [&](NestingTransaction&) { made = std::make_unique<ZVSimpleParser>(); };
-    ZVBankStatementRs statement(1);
-    ZVSimpleParser parser;
-    ParseWith(parser, statement, Statement("nest"));
-    NestingTransaction::inner = nullptr;
-  }).join();
+  NestingTransaction::inner = [&](NestingTransaction&) { made = std::make_unique<ZVSimpleParser>(); };
+  ZVBankStatementRs first(1);
+  ZVSimpleParser parser;
+  parser.EnableLogging(0);
+  ParseWith(parser, first, Statement("nest"));
   ASSERT_TRUE(made);
 
-  Outcome outcome;
-  ZVFlag logging = 1;
+  Outcome elsewhere;
+  ZVFlag loggingElsewhere = 1;
   std::thread([&] {
     ZVParseLogger::TheZVParseLogger()->EnableLogging(0);
     ZVStatus status(1);
-    outcome = ParseWith(*made, status, "<CODE>abc<SEVERITY>INFO");
-    logging = ZVParseLogger::TheZVParseLogger()->GetLoggingEnabled();
+    elsewhere = ParseWith(*made, status, innerText);
+    loggingElsewhere = ZVParseLogger::TheZVParseLogger()->GetLoggingEnabled();
   }).join();
-  EXPECT_EQ(outcome.status, ZVPS_WARNINGS);
-  EXPECT_EQ(outcome.records, std::vector<Noted>{});
-  EXPECT_FALSE(logging);
+  EXPECT_EQ(elsewhere.status, ZVPS_WARNINGS);
+  EXPECT_EQ(elsewhere.records, std::vector<Noted>{});
+  EXPECT_FALSE(loggingElsewhere);
+
+  Outcome inner;
+  NestingTransaction::inner = [&](NestingTransaction&) {
+    ZVStatus status(1);
+    inner = ParseWith(*made, status, innerText);
+  };
+  ZVBankStatementRs second(1);
+  const Outcome outer = ParseWith(parser, second, Statement("nest"));
+  NestingTransaction::inner = nullptr;
+  EXPECT_EQ(inner.status, ZVPS_WARNINGS);
+  EXPECT_EQ(inner.records, records);
+  EXPECT_EQ(outer.records, std::vector<Noted>{});
+  EXPECT_FALSE(ZVParseLogger::TheZVParseLogger()->GetLoggingEnabled());
+  ZVParseLogger::TheZVParseLogger()->EnableLogging(1);
 }
 
 TEST_F(NestedParse, LosesNoFailedAllocationOfTheOuterParse) {

@@ -164,8 +164,9 @@ class RunningParse {
   /// switched since, which then stands. Inside another parse, this one logs, and the outer one gets its own setting
   /// back when it ends; outside any, the switch is made for good, as the constructor would have made it.
   void SwitchLogOn(ZVParseLogger& log) {
-    if (!m_parser.m_logsItsParses) return;
-    if (log.Id() != m_parser.m_madeWithLog || log.m_choices != m_parser.m_loggingChoices) {
+    // The log of another thread is that thread's to switch; the parser keeps its switch for the thread that made it.
+    if (!m_parser.m_logsItsParses || log.Id() != m_parser.m_madeWithLog) return;
+    if (log.m_choices != m_parser.m_loggingChoices) {
       m_parser.m_logsItsParses = false;
       return;
     }

@@ -26,7 +26,8 @@ class ZVParser {
   /// Switches the calling thread's parse log on and empties it. While a parse runs on the thread, whose log it is, the
   /// parser leaves the log alone and switches it on for its own parses instead: for each that runs inside another
   /// parse, which gets its own setting back when that one ends, and for good at its first parse outside any other.
-  /// Where logging is switched in the meantime, through this parser or any other way, that choice stands instead.
+  /// Where logging is switched in the meantime, through this parser or any other way, that choice stands instead. A
+  /// parse on another thread leaves that thread's logging alone, and this thread's switch waiting.
   ZVParser();
   ZVParser(const ZVParser&) = delete;
   ZVParser& operator=(const ZVParser&) = delete;
@@ -89,8 +90,8 @@ class ZVParser {
   std::array<Frame, kMaxDepth> m_frames;
   std::uint16_t m_depth = 0;
   ZVDataObj* m_passOver = nullptr;
-  // Made while a parse ran, the parser switches logging on for its parses rather than at once, unless they use
-  // another log than the one that the thread had then, or logging has been switched in it since.
+  // Made while a parse ran, the parser switches logging on for its parses rather than at once, only in the log that
+  // the thread had then, and unless logging has been switched in it since.
   bool m_logsItsParses;
   std::uint64_t m_madeWithLog;
   std::uint32_t m_loggingChoices;
