@@ -4,6 +4,7 @@
 #include <support/fixtures.h>
 #include <support/log.h>
 #include <support/scoped_factory.h>
+#include <support/text_buffer.h>
 #include <support/wire.h>
 #include <zvofx/framework/define.h>
 #include <zvofx/msgsets/banking/statement.h>
@@ -562,6 +563,138 @@ TEST(DeepCopy, IntoAHeldObjectWritesWhatItsPlaceReadsInItsVersion) {
       const std::string written(buffer.View());
       EXPECT_NE(written.find("<" + std::string(TagName(c.held)) + ">"), std::string::npos);
       for (const std::string& tag : c.unread) EXPECT_EQ(written.find(tag), std::string::npos) << tag;
+    }
+  }
+}
+
+template <class T>
+Copy OwnDeepCopyOf() {
+  return {"its class's DeepCopyFrom", [](ZVDataObj& held, ZVDataObj& source) {
+            return dynamic_cast<T&>(held).DeepCopyFrom(&dynamic_cast<T&>(source));
+          }};
+}
+
+/// Builds `file` without the required-tag check, parses the text into a new file of its kind and builds that: the
+/// second text has to be the first, read without a warning.
+template <class File>
+void ExpectReadBackWhole(File& file, Form form) {
+  const auto unchecked = [form](File& whole) {
+    ZVBuffer buffer;
+    ZVBuilder builder(ZVCRLF_CRLF, form == Form::kXml, form == Form::kXml);
+    EXPECT_EQ(builder.Build(&buffer, &whole, ZVBSO_STRICT, 0), ZVBS_OK);
+    return std::string(buffer.View());
+  };
+  const std::string written = unchecked(file);
+  File again;
+  ClearLog();
+  EXPECT_EQ(ZVSimpleParser().Parse(BufferOf(written).get(), &again), ZVPS_OK);
+  EXPECT_EQ(TakeLog(), Records{});
+  EXPECT_EQ(unchecked(again), written);
+}
+
+TEST(DeepCopy, IntoAHeldObjectThatTakesTheSourcesTagWritesWhatItsPlaceReads) {
+  // A held object that takes the source's tag takes the version at which its place is read, as one that keeps its tag
+  // does, and so does all that the copy brings below it. The build then writes what that version reads: the elements
+  // of the other version are left out, and a required one that the source lacks in this version fails the build.
+  struct Case {
+    const char* name;
+    const char* target;
+    ZVTagID held;
+    const char* source;
+    ZVTagID from;
+    ZVBuildStatus checked;
+    std::vector<std::string> unread;
+    Copy own;
+    std::uint16_t version = 1;
+    /// A description keeps the version that its tag names, and so does all below it.
+    bool allBelow = true;
+  };
+  const Case cases[] = {
+      {"a payment from a payment inquiry",
+       "billpay/payments_v1_request",
+       ZVTAG_PMTTRNRQ,
+       "billpay/payments_v2_request",
+       ZVTAG_PMTINQTRNRQ,
+       ZVBS_MISSINGREQUIRED,
+       {"<SRVRTID2>"},
+       OwnDeepCopyOf<ZVTransRq>()},
+      {"a payment from an inquiry of the first version",
+       "billpay/payments_v2_request",
+       ZVTAG_PMTTRNRQ,
+       "billpay/payments_v1_request",
+       ZVTAG_PMTINQTRNRQ,
+       ZVBS_MISSINGREQUIRED,
+       {"<SRVRTID>"},
+       OwnDeepCopyOf<ZVTransRq>(),
+       2},
+      {"a payment synchronization from a payee one",
+       "billpay/payments_v1_request",
+       ZVTAG_PMTSYNCRQ,
+       "billpay/payments_v2_request",
+       ZVTAG_PAYEESYNCRQ,
+       ZVBS_MISSINGREQUIRED,
+       {"<TOKEN2>", "<PAYEELSTID2>"},
+       OwnDeepCopyOf<ZVSyncRq>()},
+      {"a payment response from a recurring one",
+       "billpay/payments_v1_response",
+       ZVTAG_PMTTRNRS,
+       "billpay/payments_v2_response",
+       ZVTAG_RECPMTTRNRS,
+       ZVBS_MISSINGREQUIRED,
+       {"<RECSRVRTID2>"},
+       OwnDeepCopyOf<ZVTransRs>()},
+      {"a change of service from a deletion",
+       "signon/sign_up_v1_request",
+       ZVTAG_SVCCHG,
+       "signon/sign_up_v2_request",
+       ZVTAG_SVCDEL,
+       ZVBS_MISSINGREQUIRED,
+       {"<ACCTTYPE2>"},
+       OwnDeepCopyOf<ZVAction>()},
+      {"a description of a set from one of another set",
+       "signon/profile_v1_response",
+       ZVTAG_BANKMSGSET,
+       "signon/profile_v2_response",
+       ZVTAG_CREDITCARDMSGSET,
+       ZVBS_OK,
+       {"<CREDITCARDMSGSETV2>"},
+       OwnDeepCopyOf<ZVMessageSetProfile>(),
+       1,
+       false},
+  };
+  const Copy throughTheBase{"through the base", [](ZVDataObj& held, const ZVDataObj& source) {
+                              return held.DeepCopyFrom(static_cast<const ZVDataObj*>(&source));
+                            }};
+  const auto run = [&](const Case& c, auto file, auto other) {
+    for (const auto& [way, versionZero] :
+         {std::pair{c.own, false}, std::pair{throughTheBase, false}, std::pair{c.own, true}}) {
+      SCOPED_TRACE(std::string(c.name) + " by " + way.name + (versionZero ? " into one of version 0" : ""));
+      const auto target = file(c.target);
+      const auto source = other(c.source);
+      ZVDataObj& held = *FindObject(*target, c.held);
+      ASSERT_TRUE(held.IsHeld());
+      if (versionZero) held.SetMsgSetVersion(0);
+      ASSERT_EQ(way.copy(held, *FindObject(*source, c.from)), 1);
+      EXPECT_EQ(held.GetType(), c.from);
+      EXPECT_EQ(held.GetMsgSetVersion(), c.version);
+      EXPECT_TRUE(!c.allBelow || AllBelowHave(held, c.version));
+
+      for (const Form form : {Form::kSgml, Form::kXml}) {
+        ZVBuffer buffer;
+        ZVBuilder builder(ZVCRLF_CRLF, form == Form::kXml, form == Form::kXml);
+        EXPECT_EQ(builder.Build(&buffer, target.get()), c.checked);
+        const std::string written(buffer.View());
+        EXPECT_NE(written.find("<" + std::string(TagName(c.from)) + ">"), std::string::npos);
+        for (const std::string& tag : c.unread) EXPECT_EQ(written.find(tag), std::string::npos) << tag;
+        ExpectReadBackWhole(*target, form);
+      }
+    }
+  };
+  for (const Case& c : cases) {
+    if (std::string_view(c.target).ends_with("request")) {
+      run(c, ReadRequest, ReadRequest);
+    } else {
+      run(c, ReadResponse, ReadResponse);
     }
   }
 }

@@ -406,9 +406,10 @@ ZVFlag ZVDataObj::CopyFields(const ZVDataObj& source, bool whole) {
     if (!CopyField(table.fields[position], *this, position < sourceTable.fields.size() ? &source : nullptr)) return 0;
   }
   const ZVTagID had = static_cast<ZVTagID>(m_type);
-  // An object that a parent holds, and that keeps its tag, keeps its version too, so that it and all that the copy
-  // brings below it are written as its place reads them; a part of a larger copy is its parent's business. One of
-  // version 0 takes that at which its place is read, as a parsed child would, where that is one version.
+  // An object that a parent holds keeps its version, so that it and all that the copy brings below it are written as
+  // its place reads them; a part of a larger copy is its parent's business. One of version 0 takes that at which its
+  // place is read, as a parsed child would, where that is one version. One that takes the source's tag does so too,
+  // where its place is read at one version; at several, it keeps the source's.
   const bool heldByAParent = whole && m_holder && m_holder != &HeldByAValue();
   std::uint16_t kept = heldByAParent ? VersionRead(*this) : 0;
   if (!GetMsgSetVersion() && !std::has_single_bit(kept)) kept = 0;
@@ -419,7 +420,7 @@ ZVFlag ZVDataObj::CopyFields(const ZVDataObj& source, bool whole) {
   const bool keepsItsPlace = !keepsItsClass && m_holder && given != had && !MovesInItsPlace(*this, had, given);
   if (keepsItsClass || keepsItsPlace) StoreType(had);
   if (&table != &sourceTable || keepsItsPlace) CarryMarksFrom(source);
-  if (kept && GetType() == had) {
+  if (kept && (GetType() == had || std::has_single_bit(kept))) {
     TakeVersion(*this, kept);
     if (GetMsgSetVersion() != source.GetMsgSetVersion()) GiveVersionBelow(*this);
   }
