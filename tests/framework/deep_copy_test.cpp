@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -593,9 +594,9 @@ void ExpectReadBackWhole(File& file, Form form) {
 }
 
 TEST(DeepCopy, IntoAHeldObjectThatTakesTheSourcesTagWritesWhatItsPlaceReads) {
-  // A held object that takes the source's tag takes the version at which its place is read, as one that keeps its tag
-  // does, and so does all that the copy brings below it. The build then writes what that version reads: the elements
-  // of the other version are left out, and a required one that the source lacks in this version fails the build.
+  // A held object that takes the source's tag takes the version at which its place is read, whatever version it had,
+  // and so does all that the copy brings below it. The build then writes what that version reads: the elements of the
+  // other version are left out, and a required one that the source lacks in this version fails the build.
   struct Case {
     const char* name;
     const char* target;
@@ -627,6 +628,14 @@ TEST(DeepCopy, IntoAHeldObjectThatTakesTheSourcesTagWritesWhatItsPlaceReads) {
        {"<SRVRTID>"},
        OwnDeepCopyOf<ZVTransRq>(),
        2},
+      {"a payment from an inquiry of the same version",
+       "billpay/payments_v1_request",
+       ZVTAG_PMTTRNRQ,
+       "billpay/payments_v1_request",
+       ZVTAG_PMTINQTRNRQ,
+       ZVBS_OK,
+       {"<SRVRTID2>"},
+       OwnDeepCopyOf<ZVTransRq>()},
       {"a payment synchronization from a payee one",
        "billpay/payments_v1_request",
        ZVTAG_PMTSYNCRQ,
@@ -666,14 +675,20 @@ TEST(DeepCopy, IntoAHeldObjectThatTakesTheSourcesTagWritesWhatItsPlaceReads) {
                               return held.DeepCopyFrom(static_cast<const ZVDataObj*>(&source));
                             }};
   const auto run = [&](const Case& c, auto file, auto other) {
-    for (const auto& [way, versionZero] :
-         {std::pair{c.own, false}, std::pair{throughTheBase, false}, std::pair{c.own, true}}) {
-      SCOPED_TRACE(std::string(c.name) + " by " + way.name + (versionZero ? " into one of version 0" : ""));
+    // The version that the held object is given before the copy, where it is given one: none, or that of neither
+    // version's elements, or the other version's, as a host's setter may have left it.
+    const std::uint16_t otherVersion = c.version == 1 ? 2 : 1;
+    for (const auto& [way, given] :
+         {std::pair{c.own, std::optional<std::uint16_t>{}}, std::pair{throughTheBase, std::optional<std::uint16_t>{}},
+          std::pair{c.own, std::optional<std::uint16_t>{0}},
+          std::pair{c.own, std::optional<std::uint16_t>{otherVersion}}}) {
+      SCOPED_TRACE(std::string(c.name) + " by " + way.name +
+                   (given ? " into one of version " + std::to_string(*given) : ""));
       const auto target = file(c.target);
       const auto source = other(c.source);
       ZVDataObj& held = *FindObject(*target, c.held);
       ASSERT_TRUE(held.IsHeld());
-      if (versionZero) held.SetMsgSetVersion(0);
+      if (given) held.SetMsgSetVersion(*given);
       ASSERT_EQ(way.copy(held, *FindObject(*source, c.from)), 1);
       EXPECT_EQ(held.GetType(), c.from);
       EXPECT_EQ(held.GetMsgSetVersion(), c.version);

@@ -131,10 +131,10 @@ class ZVDataObj {
 
   /// Makes this object equal to `source`, with children of its own from the factory. Between a class and its base, the
   /// fields that both have are copied, and an object whose class stands for one tag keeps it. An object that a parent
-  /// holds takes the source's tag only where its place takes that tag, and otherwise keeps its own; whichever it ends
-  /// with, it keeps its version too (one of version 0 takes that at which its place is read), and all that the copy
-  /// brings below it takes that version, as a parse would give it. Only one that takes the source's tag where its place
-  /// is read at several versions keeps the source's version. Answers 0 and changes nothing for null and for an
+  /// holds takes the source's tag only where its place takes that tag, and otherwise keeps its own. With its own tag it
+  /// keeps its version too (one of version 0 takes that at which its place is read); with the source's, it takes the
+  /// version at which its place is read, or the source's where the place is read at several. All that the copy brings
+  /// below it takes that version, as a parse would give it. Answers 0 and changes nothing for null and for an
   /// unrelated class; answers 0 and leaves a partial copy when memory runs out.
   ///
   /// Each class adds an overload for itself that calls the one of its base, so a host may override any of them.

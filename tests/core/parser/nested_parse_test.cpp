@@ -262,47 +262,59 @@ TEST_F(NestedParse, KeepsTheLoggingThatAHostChoseAfterMakingTheParser) {
 }
 
 TEST_F(NestedParse, LeavesTheLoggingOfAnotherThreadAsThatThreadChoseItAndKeepsItsSwitchForItsOwn) {
-  // A parser made during a parse on this thread, whose logging is off, is used on another thread, which has switched
-  // its own logging off, and then in a later parse on this thread.
+  // A parser made during a parse on this thread, whose logging is off, is used on another thread, and then in a later
+  // parse on this thread. There, another parse leaves that thread's logging off, as it had switched it, and a switch
+  // through the parser is that thread's own.
   const std::string_view innerText = "<CODE>abc<SEVERITY>INFO";
   ZVStatus alone(1);
   ZVSimpleParser aloneParser;
   const std::vector<Noted> records = ParseWith(aloneParser, alone, innerText).records;
   ASSERT_FALSE(records.empty());
 
-  std::unique_ptr<ZVSimpleParser> made;
-  NestingTransaction::inner = [&](NestingTransaction&) { made = std::make_unique<ZVSimpleParser>(); };
-  ZVBankStatementRs first(1);
-  ZVSimpleParser parser;
-  parser.EnableLogging(0);
-  ParseWith(parser, first, Statement("nest"));
-  ASSERT_TRUE(made);
-
-  Outcome elsewhere;
-  ZVFlag loggingElsewhere = 1;
-  std::thread([&] {
-    ZVParseLogger::TheZVParseLogger()->EnableLogging(0);
-    ZVStatus status(1);
-    elsewhere = ParseWith(*made, status, innerText);
-    loggingElsewhere = ZVParseLogger::TheZVParseLogger()->GetLoggingEnabled();
-  }).join();
-  EXPECT_EQ(elsewhere.status, ZVPS_WARNINGS);
-  EXPECT_EQ(elsewhere.records, std::vector<Noted>{});
-  EXPECT_FALSE(loggingElsewhere);
-
-  Outcome inner;
-  NestingTransaction::inner = [&](NestingTransaction&) {
-    ZVStatus status(1);
-    inner = ParseWith(*made, status, innerText);
+  const std::pair<const char*, std::function<ZVFlag(ZVSimpleParser&)>> uses[] = {
+      {"a parse",
+       [&](ZVSimpleParser& made) {
+         ZVParseLogger::TheZVParseLogger()->EnableLogging(0);
+         ZVStatus status(1);
+         const Outcome outcome = ParseWith(made, status, innerText);
+         EXPECT_EQ(outcome.status, ZVPS_WARNINGS);
+         EXPECT_EQ(outcome.records, std::vector<Noted>{});
+         return ZVParseLogger::TheZVParseLogger()->GetLoggingEnabled();
+       }},
+      {"a switch through the parser",
+       [](ZVSimpleParser& made) {
+         made.EnableLogging(0);
+         return ZVParseLogger::TheZVParseLogger()->GetLoggingEnabled();
+       }},
   };
-  ZVBankStatementRs second(1);
-  const Outcome outer = ParseWith(parser, second, Statement("nest"));
-  NestingTransaction::inner = nullptr;
-  EXPECT_EQ(inner.status, ZVPS_WARNINGS);
-  EXPECT_EQ(inner.records, records);
-  EXPECT_EQ(outer.records, std::vector<Noted>{});
-  EXPECT_FALSE(ZVParseLogger::TheZVParseLogger()->GetLoggingEnabled());
-  ZVParseLogger::TheZVParseLogger()->EnableLogging(1);
+  for (const auto& [name, use] : uses) {
+    SCOPED_TRACE(name);
+    std::unique_ptr<ZVSimpleParser> made;
+    NestingTransaction::inner = [&](NestingTransaction&) { made = std::make_unique<ZVSimpleParser>(); };
+    ZVBankStatementRs first(1);
+    ZVSimpleParser parser;
+    parser.EnableLogging(0);
+    ParseWith(parser, first, Statement("nest"));
+    ASSERT_TRUE(made);
+
+    ZVFlag loggingElsewhere = 1;
+    std::thread([&, &use = use] { loggingElsewhere = use(*made); }).join();
+    EXPECT_FALSE(loggingElsewhere);
+
+    Outcome inner;
+    NestingTransaction::inner = [&](NestingTransaction&) {
+      ZVStatus status(1);
+      inner = ParseWith(*made, status, innerText);
+    };
+    ZVBankStatementRs second(1);
+    const Outcome outer = ParseWith(parser, second, Statement("nest"));
+    NestingTransaction::inner = nullptr;
+    EXPECT_EQ(inner.status, ZVPS_WARNINGS);
+    EXPECT_EQ(inner.records, records);
+    EXPECT_EQ(outer.records, std::vector<Noted>{});
+    EXPECT_FALSE(ZVParseLogger::TheZVParseLogger()->GetLoggingEnabled());
+    ZVParseLogger::TheZVParseLogger()->EnableLogging(1);
+  }
 }
 
 TEST_F(NestedParse, LosesNoFailedAllocationOfTheOuterParse) {

@@ -279,7 +279,8 @@ ZVFlag ZVParser::CopyExceptionListTo(ZVParseLogger* log) const {
 }
 
 void ZVParser::EnableLogging(ZVFlag enabled) {
-  m_logsItsParses = false;  // The host has chosen.
+  // The host has chosen for the log that the parser would switch; another thread's choice is for that thread's log.
+  if (m_logsItsParses && RunningParse::IdOf(Log()) == m_madeWithLog) m_logsItsParses = false;
   if (Log()) Log()->EnableLogging(enabled);
 }
 
