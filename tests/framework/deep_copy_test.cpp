@@ -363,6 +363,10 @@ struct Copy {
 
 const Copy kDeepCopyFrom{"DeepCopyFrom", [](ZVDataObj& held, ZVDataObj& source) { return held.DeepCopyFrom(&source); }};
 
+const Copy kThroughTheBase{"through the base", [](ZVDataObj& held, const ZVDataObj& source) {
+                             return held.DeepCopyFrom(static_cast<const ZVDataObj*>(&source));
+                           }};
+
 template <class T>
 Copy DeepCopyToOf() {
   return {"DeepCopyTo", [](ZVDataObj& held, ZVDataObj& source) {
@@ -540,12 +544,9 @@ TEST(DeepCopy, IntoAHeldObjectWritesWhatItsPlaceReadsInItsVersion) {
        2,
        {"<ACCTTYPE>", "<PAYEE>", "<PAYEEID>"}},
   };
-  const Copy throughTheBase{"through the base", [](ZVDataObj& held, const ZVDataObj& source) {
-                              return held.DeepCopyFrom(static_cast<const ZVDataObj*>(&source));
-                            }};
   for (const auto& c : cases) {
     for (const auto& [way, versionZero] :
-         {std::pair{kDeepCopyFrom, false}, std::pair{throughTheBase, false}, std::pair{kDeepCopyFrom, true}}) {
+         {std::pair{kDeepCopyFrom, false}, std::pair{kThroughTheBase, false}, std::pair{kDeepCopyFrom, true}}) {
       SCOPED_TRACE(std::string(c.name) + " by " + way.name + (versionZero ? " into one of version 0" : ""));
       const std::unique_ptr<ZVFileRs> file = ReadResponse(c.target);
       const std::unique_ptr<ZVFileRs> other = ReadResponse(c.source);
@@ -671,15 +672,12 @@ TEST(DeepCopy, IntoAHeldObjectThatTakesTheSourcesTagWritesWhatItsPlaceReads) {
        1,
        false},
   };
-  const Copy throughTheBase{"through the base", [](ZVDataObj& held, const ZVDataObj& source) {
-                              return held.DeepCopyFrom(static_cast<const ZVDataObj*>(&source));
-                            }};
   const auto run = [&](const Case& c, auto file, auto other) {
     // The version that the held object is given before the copy, where it is given one: none, or that of neither
     // version's elements, or the other version's, as a host's setter may have left it.
     const std::uint16_t otherVersion = c.version == 1 ? 2 : 1;
     for (const auto& [way, given] :
-         {std::pair{c.own, std::optional<std::uint16_t>{}}, std::pair{throughTheBase, std::optional<std::uint16_t>{}},
+         {std::pair{c.own, std::optional<std::uint16_t>{}}, std::pair{kThroughTheBase, std::optional<std::uint16_t>{}},
           std::pair{c.own, std::optional<std::uint16_t>{0}},
           std::pair{c.own, std::optional<std::uint16_t>{otherVersion}}}) {
       SCOPED_TRACE(std::string(c.name) + " by " + way.name +

@@ -406,12 +406,7 @@ ZVFlag ZVDataObj::CopyFields(const ZVDataObj& source, bool whole) {
     if (!CopyField(table.fields[position], *this, position < sourceTable.fields.size() ? &source : nullptr)) return 0;
   }
   const ZVTagID had = static_cast<ZVTagID>(m_type);
-  // An object that a parent holds, and that keeps its tag, keeps its version too, so that it and all that the copy
-  // brings below it are written as its place reads them; a part of a larger copy is its parent's business. One of
-  // version 0 takes that at which its place is read, as a parsed child would, where that is one version.
-  const bool heldByAParent = whole && m_holder && m_holder != &HeldByAValue();
-  std::uint16_t kept = heldByAParent ? VersionRead(*this) : 0;
-  if (!GetMsgSetVersion() && !std::has_single_bit(kept)) kept = 0;
+  const std::uint16_t hadVersion = GetMsgSetVersion();
   CopyBaseMembersFrom(&source);
   // An object of another class keeps the tag for which its class stands, and a held one a tag that its place writes.
   const bool keepsItsClass = &GetSchema() != &source.GetSchema() && GetSchema().standsFor;
@@ -419,13 +414,14 @@ ZVFlag ZVDataObj::CopyFields(const ZVDataObj& source, bool whole) {
   const bool keepsItsPlace = !keepsItsClass && m_holder && given != had && !MovesInItsPlace(*this, had, given);
   if (keepsItsClass || keepsItsPlace) StoreType(had);
   if (&table != &sourceTable || keepsItsPlace) CarryMarksFrom(source);
-  // One that takes the source's tag comes new to its place, and takes the version at which the place is read, where
-  // that is one version; at several, it keeps the source's.
-  if (heldByAParent && GetType() != had) {
-    kept = VersionRead(*m_holder);
-    if (!std::has_single_bit(kept)) kept = 0;
-  }
-  if (kept) {
+  // An object that a parent holds, and that keeps its tag, keeps its version too, so that it and all that the copy
+  // brings below it are written as its place reads them; a part of a larger copy is its parent's business. One of
+  // version 0, as a parsed child would, and one that takes the source's tag, as it comes new to its place, take the
+  // version at which the place is read, where that is one version; at several, they keep the source's.
+  if (!whole || !m_holder || m_holder == &HeldByAValue()) return 1;
+  const bool keepsItsVersion = hadVersion && GetType() == had;
+  const std::uint16_t kept = keepsItsVersion ? hadVersion : VersionRead(*m_holder);
+  if (keepsItsVersion || std::has_single_bit(kept)) {
     TakeVersion(*this, kept);
     if (GetMsgSetVersion() != source.GetMsgSetVersion()) GiveVersionBelow(*this);
   }
