@@ -158,14 +158,18 @@ class RunningParse {
   /// Which log `log` is, and how often logging has been switched in it.
   static std::uint64_t IdOf(const ZVParseLogger* log) { return log ? log->Id() : 0; }
   static std::uint32_t LoggingChoices(const ZVParseLogger* log) { return log ? log->m_choices : 0; }
+  /// Whether `parser`, made during a parse, still waits to switch `log` on: only the log of the thread that made it is
+  /// its to switch, and that thread's choice takes the switch away.
+  static bool Waits(const ZVParser& parser, const ZVParseLogger* log) {
+    return parser.m_logsItsParses && IdOf(log) == parser.m_madeWithLog;
+  }
 
  private:
   /// Makes the switch that the constructor of a parser made during a parse left to its parses, unless logging has been
   /// switched since, which then stands. Inside another parse, this one logs, and the outer one gets its own setting
   /// back when it ends; outside any, the switch is made for good, as the constructor would have made it.
   void SwitchLogOn(ZVParseLogger& log) {
-    // The log of another thread is that thread's to switch; the parser keeps its switch for the thread that made it.
-    if (!m_parser.m_logsItsParses || log.Id() != m_parser.m_madeWithLog) return;
+    if (!Waits(m_parser, &log)) return;
     if (log.m_choices != m_parser.m_loggingChoices) {
       m_parser.m_logsItsParses = false;
       return;
@@ -279,8 +283,7 @@ ZVFlag ZVParser::CopyExceptionListTo(ZVParseLogger* log) const {
 }
 
 void ZVParser::EnableLogging(ZVFlag enabled) {
-  // The host has chosen for the log that the parser would switch; another thread's choice is for that thread's log.
-  if (m_logsItsParses && RunningParse::IdOf(Log()) == m_madeWithLog) m_logsItsParses = false;
+  if (RunningParse::Waits(*this, Log())) m_logsItsParses = false;  // The host has chosen.
   if (Log()) Log()->EnableLogging(enabled);
 }
 
